@@ -1,0 +1,228 @@
+// Checks of the chart calculation against worked examples computed in full double precision.
+// Doubles are compared for equality: the calculation is specified to the last bit.
+#include "chart/modVedicEphemeris.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "shell/SharedState.h"
+
+namespace tarabead::modVedicEphemeris {
+namespace {
+
+BirthDetails Birth(int day, int month, int year, int hour, int minute, int zoneHours,
+                   int zoneMinutes, int lonDeg, int lonMin, bool east, bool dst = false) {
+    BirthDetails b;
+    b.Day = static_cast<std::int16_t>(day);
+    b.Month = static_cast<std::int16_t>(month);
+    b.Year = static_cast<std::int16_t>(year);
+    b.Hour = static_cast<std::int16_t>(hour);
+    b.Minute = static_cast<std::int16_t>(minute);
+    b.ZoneHours = static_cast<std::int16_t>(zoneHours);
+    b.ZoneMinutes = static_cast<std::int16_t>(zoneMinutes);
+    b.LongitudeDegrees = static_cast<std::int16_t>(lonDeg);
+    b.LongitudeMinutes = static_cast<std::int16_t>(lonMin);
+    b.LongitudeEast = east;
+    b.DaylightSaving = dst;
+    return b;
+}
+
+struct WorkedExample {
+    const char* label;
+    BirthDetails birth;
+    double ut, jdn, t, lPrime, d, m, mPrime, f, e, sigma, lambda, correction, sidereal, quotient;
+    int index;
+    const char* name;
+};
+
+void PrintTo(const WorkedExample& e, std::ostream* os) { *os << e.label; }
+
+class WorkedExamples : public ::testing::TestWithParam<WorkedExample> {};
+
+TEST_P(WorkedExamples, EveryQuantityToTheLastBit) {
+    const WorkedExample& x = GetParam();
+    const MoonNakshatraResult r = ComputeMoonNakshatra(x.birth);
+    EXPECT_EQ(r.UT, x.ut);
+    EXPECT_EQ(r.JDN, x.jdn);
+    EXPECT_EQ(r.T, x.t);
+    EXPECT_EQ(r.LPrime, x.lPrime);
+    EXPECT_EQ(r.D, x.d);
+    EXPECT_EQ(r.M, x.m);
+    EXPECT_EQ(r.MPrime, x.mPrime);
+    EXPECT_EQ(r.F, x.f);
+    EXPECT_EQ(r.E, x.e);
+    EXPECT_NEAR(r.Sigma, x.sigma, 1e-14);  // published rounded to 14 decimals
+    EXPECT_EQ(r.Lambda, x.lambda);
+    EXPECT_EQ(MoonLongitude(r.T), x.lambda);
+    EXPECT_EQ(r.Correction, x.correction);
+    EXPECT_EQ(Ayanamsa(r.T), x.correction);
+    EXPECT_EQ(r.Sidereal, x.sidereal);
+    EXPECT_EQ(r.Quotient, x.quotient);
+    EXPECT_EQ(r.Index, x.index);
+    EXPECT_EQ(r.Name, x.name);
+}
+
+// A: Delhi, independence night. B: New York with daylight saving. C: Sydney at the epoch date.
+// D: Greenwich on a leap day, one minute before midnight.
+INSTANTIATE_TEST_SUITE_P(
+    Chart, WorkedExamples,
+    ::testing::Values(
+        WorkedExample{"A_1947_Delhi", Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true), -5.5,
+                      2432413, -0.5238255760894365, -251882.1087384043, -232944.45099976714,
+                      -18499.694148103288, -249834.00833479245, -253020.3030995159,
+                      1.001315914639508, -0.78160586799179, 117.10965572771966,
+                      -23.121832510157226, 93.98782321756244, 7.049086741317183, 7, "Pushya"},
+        WorkedExample{"B_1976_NewYork_DST", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true),
+                      16.0, 2442964, -0.23493041295916042, -112846.14564864086,
+                      -104308.93618157436, -8099.742641778722, -111973.56362486506,
+                      -113425.57742108806, 1.000590676495993, -1.88945237794925,
+                      191.96489898119762, -23.532044710539108, 168.4328542706585,
+                      12.632464070299388, 12, "Hasta"},
+        WorkedExample{"C_2000_Sydney", Birth(1, 1, 2000, 0, 0, 10, 0, 151, 12, true), -10.0,
+                      2451545, -0.00002509696554871093, 206.2380956622497, 286.6753508422888,
+                      356.62564227506294, 122.98716785917341, 81.14519491304974,
+                      1.0000000631439607, 5.98572246519341, 212.2238181274431,
+                      -23.853693975011666, 188.37012415243146, 14.12775931143236, 14, "Swati"},
+        WorkedExample{"D_1908_Greenwich_West", Birth(29, 2, 1908, 23, 59, 0, 0, 0, 0, false),
+                      23.983333333333334, 2418001, -0.9183709977945091, -441764.14793573256,
+                      -408622.55128456256, -32702.954626108545, -438110.6368015669,
+                      -443665.44687356637, 1.0023043802313079, -0.95240243776044,
+                      314.8996618296951, -22.570937683267672, 292.3287241464274,
+                      21.924654310982056, 21, "Shravana"},
+        // Longitude 0 deg 0' counts as west whichever side was chosen.
+        WorkedExample{"D_1908_Greenwich_East", Birth(29, 2, 1908, 23, 59, 0, 0, 0, 0, true),
+                      23.983333333333334, 2418001, -0.9183709977945091, -441764.14793573256,
+                      -408622.55128456256, -32702.954626108545, -438110.6368015669,
+                      -443665.44687356637, 1.0023043802313079, -0.95240243776044,
+                      314.8996618296951, -22.570937683267672, 292.3287241464274,
+                      21.924654310982056, 21, "Shravana"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(JulianDayNumber, CalendarReformAndTheAcceptedYears) {
+    struct Case {
+        int month, day, year;
+        double jdn;
+    } cases[] = {
+        {10, 15, 1582, 2299171},  // last date read in the Julian calendar
+        {10, 16, 1582, 2299162},  // first date corrected to the Gregorian calendar
+        {1, 1, 1905, 2416847},    // first accepted year
+        {12, 31, 2050, 2470172},  // last accepted day
+        {1, 1, 2000, 2451545},    // the epoch J2000.0
+        {2, 31, 2001, 2451972},   // an out-of-range day counts on into March (3 March 2001)
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(JulianDayNumber(c.month, c.day, c.year), c.jdn)
+            << c.day << "/" << c.month << "/" << c.year;
+    }
+}
+
+TEST(Ayanamsa, AtTheEpoch) { EXPECT_EQ(Ayanamsa(0), -23.853725713528487); }
+
+TEST(MoonLongitude, StaysWithinOneTurnOverTheAcceptedYears) {
+    // From 1 January 1905 to the end of 2050 in steps of a little over a day.
+    for (double t = -0.951; t <= 0.51; t += 0.0000301) {
+        const double lambda = MoonLongitude(t);
+        ASSERT_GE(lambda, 0.0) << t;
+        ASSERT_LE(lambda, 360.0) << t;
+    }
+}
+
+TEST(BirthMoment, ZoneDirectionFollowsTheLongitudeAndDaylightSavingIsAnHourEarlier) {
+    struct Case {
+        const char* what;
+        BirthDetails birth;
+        double ut;
+    } cases[] = {
+        {"east, zone subtracted", Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true), -5.5},
+        {"east with daylight saving", Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true, true), -6.5},
+        {"west, zone added", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false), 17.0},
+        {"west with daylight saving", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true), 16.0},
+        {"longitude 0 east counts as west", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true), 13.0},
+        {"longitude 0 with daylight saving", Birth(1, 6, 1990, 12, 0, 0, 0, 0, 0, true, true),
+         11.0},
+        {"west place with an east zone row", Birth(1, 6, 1990, 12, 0, 1, 0, 5, 0, false), 13.0},
+        {"minutes of arc alone decide the side", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 1, true),
+         11.0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ComputeMoonNakshatra(c.birth).UT, c.ut) << c.what;
+    }
+}
+
+TEST(BirthMoment, Hour24IsMidnightOfTheNextDay) {
+    const auto late = ComputeMoonNakshatra(Birth(31, 12, 1999, 24, 0, 5, 30, 77, 13, true));
+    const auto early = ComputeMoonNakshatra(Birth(1, 1, 2000, 0, 0, 5, 30, 77, 13, true));
+    EXPECT_EQ(late.T, early.T);
+    EXPECT_EQ(late.Lambda, early.Lambda);
+    EXPECT_EQ(late.Name, early.Name);
+}
+
+TEST(BirthMoment, LatitudeAndExactLongitudeDoNotMatter) {
+    BirthDetails base = Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
+    BirthDetails other = base;
+    other.LatitudeDegrees = 999;
+    other.LatitudeMinutes = 75;
+    other.LatitudeSouth = true;
+    other.LongitudeDegrees = 150;
+    other.LongitudeMinutes = 999;
+    const auto a = ComputeMoonNakshatra(base);
+    const auto b = ComputeMoonNakshatra(other);
+    EXPECT_EQ(a.Lambda, b.Lambda);
+    EXPECT_EQ(a.Sidereal, b.Sidereal);
+    EXPECT_EQ(a.Name, b.Name);
+}
+
+TEST(NakshatraIndex, BoundariesAndTheWrapThroughZero) {
+    struct Case {
+        double lambda, correction;
+        const char* name;
+    } cases[] = {
+        {63, -23, "Rohini"},               // s = 40 exactly: (60 x 40) / 800 = 3
+        {23, -23, "Ashwini"},              // s = 0
+        {10, -23, "Revati"},               // wraps once: s = 347
+        {10, -23.5, "Uttara Bhadrapada"},  // s = 346.5
+        {116.6, -23.1, "Pushya"},          // s = 93.5, just past 93 deg 20'
+    };
+    for (const Case& c : cases) {
+        const double s = SiderealLongitude(c.lambda, c.correction);
+        EXPECT_EQ(NakshatraNames[NakshatraIndex(s)], c.name) << c.lambda << " " << c.correction;
+    }
+    EXPECT_EQ(SiderealLongitude(0, -23.1), SiderealLongitude(360, -23.1));
+    EXPECT_EQ(NakshatraIndex(359.99999999999994), 26);
+}
+
+TEST(NakshatraNames, EveryDivisionIsReachedInOrder) {
+    // Walk the Moon through a month in 2000 and record where each name is first met: the 27
+    // names come one after the other, each division spans 13 deg 20'.
+    int previous = -1, changes = 0;
+    for (int hour = 0; hour < 24 * 28; ++hour) {
+        BirthDetails b = Birth(6, 1, 2000, 0, 0, 0, 0, 0, 0, false);
+        b.Day = static_cast<std::int16_t>(6 + hour / 24);
+        b.Hour = static_cast<std::int16_t>(hour % 24);
+        const auto r = ComputeMoonNakshatra(b);
+        ASSERT_GE(r.Index, 0);
+        ASSERT_LE(r.Index, 26);
+        EXPECT_EQ(r.Index, static_cast<int>(r.Sidereal / (40.0 / 3)));
+        if (previous >= 0 && r.Index != previous) {
+            EXPECT_EQ(r.Index, (previous + 1) % 27) << "hour " << hour;
+            ++changes;
+        }
+        previous = r.Index;
+    }
+    EXPECT_GE(changes, 26);
+}
+
+TEST(ComputeMoonNakshatra, ModuleEntryReadsTheSharedBirthDetails) {
+    const BirthDetails saved = shared::BirthDetails;
+    shared::BirthDetails = Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true);
+    ComputeMoonNakshatra();
+    EXPECT_EQ(MoonNakshatraName, "Hasta");
+    shared::BirthDetails = Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
+    ComputeMoonNakshatra();
+    EXPECT_EQ(MoonNakshatraName, "Pushya");
+    shared::BirthDetails = saved;
+}
+
+}  // namespace
+}  // namespace tarabead::modVedicEphemeris
