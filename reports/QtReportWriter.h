@@ -1,0 +1,37 @@
+// The report target of the result window: appends to a QTextEdit's document at its end.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <QTextCharFormat>
+#include <QTextEdit>
+
+#include "reports/ReportWriter.h"
+
+namespace tarabead::reports {
+
+/// Picture number of a list from the program's resources, at the given device pixel ratio (a
+/// double-resolution picture is used above 1 when there is one); a null image when there is none.
+QImage ReportPicture(PictureList list, int number, qreal devicePixelRatio = 1.0);
+
+/// Resource path of picture number of a list, e.g. ":/pictures/nakshatra/27.png".
+QString ReportPicturePath(PictureList list, int number);
+
+/// Writes a report into one QTextEdit. Pictures go straight into the document as image
+/// resources at the insertion point; the system clipboard is never touched.
+class QtReportWriter final : public ReportWriter {
+public:
+    explicit QtReportWriter(QTextEdit* edit);
+
+    void Clear() override;
+    void SetColour(Rgb colour) override;
+    void SetBold(bool bold) override;
+    void InsertText(std::string_view text) override;
+    void InsertPicture(PictureList list, int number) override;
+
+private:
+    QPointer<QTextEdit> edit_;
+    QTextCharFormat format_;
+};
+
+}  // namespace tarabead::reports
