@@ -12,7 +12,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-sanitize bench package fuzz clean
+.PHONY: deps configure build run test test-sanitize bench package fuzz golden clean
 
 deps:
 	@missing=""; \
@@ -59,8 +59,16 @@ FUZZ_TIME ?= 60
 fuzz:
 	mkdir -p $(BUILD)
 	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. \
-	  result/ReadingFile_fuzz.cpp result/modRTB.cpp -o $(BUILD)/reading_fuzz
+	  result/core/ReadingFile_fuzz.cpp result/core/modRTB.cpp -o $(BUILD)/reading_fuzz
 	$(BUILD)/reading_fuzz -max_total_time=$(FUZZ_TIME)
+
+# Writes the golden report files anew after a deliberate change to the report texts or layout;
+# review the diff of reports/testdata/ before committing it.
+GOLDEN_NAMES := Revati Krittika
+golden: build
+	for name in $(GOLDEN_NAMES); do \
+	  ./$(BUILD)/cli/tarabead-cli report $$name > reports/testdata/$$name.txt || exit 1; \
+	done
 
 clean:
 	rm -rf $(BUILD) $(SAN_BUILD)

@@ -3,17 +3,31 @@
 #include <cmath>
 #include <utility>
 
-#include "shell/SharedState.h"
+#include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicEphemeris {
 
-std::string MoonNakshatraName;
-
 namespace {
 
-// One periodic term of the Moon's longitude: coefficient x (E if marked) x
-// sin(kD D + kM M + kM' M' + kF F). Coefficients in degrees; the 25 leading terms of the longitude
-// series of Meeus, Astronomical Algorithms (2nd ed.), table 47.A, in their published order.
+// J2000.0, the epoch of T: 2000 January 1, 12h, as a Julian day.
+constexpr double J2000JulianDay = 2451545;
+// Days in a Julian century, the unit of T.
+constexpr double DaysPerJulianCentury = 36525;
+// Day number of 15 October 1582 read in the Julian calendar; later numbers get the Gregorian
+// correction (the reform of 1582: Thursday 4 October was followed by Friday 15 October).
+constexpr double LastJulianCalendarDayNumber = 2299171;
+
+// The Moon's longitude series.
+// Source: J. Meeus, Astronomical Algorithms, 1st ed. (Willmann-Bell, 1991), ch. 45 "Position of
+// the Moon", table 45.A (the same coefficients as table 47.A of the 2nd ed., 1998), itself
+// abridged from the ELP-2000/82 theory of Chapront-Touze and Chapront (1983).
+// In:  D, M, M', F in radians (the fundamental arguments below), E without unit.
+// Out: the sum of the 25 terms of largest amplitude, degrees (the full table has 60, plus the
+//      additive terms A1 to A3 and nutation, which the series leaves out).
+// Range: the truncation keeps the longitude within about 3 arc minutes of the full theory for
+//      several centuries around J2000.0; the years the program accepts (1905 to 2050) are inside.
+// One term: coefficient x (E if marked) x sin(kD D + kM M + kM' M' + kF F), coefficients in
+// degrees, rows in their published order.
 struct LongitudeTerm {
     double KD, KM, KMPrime, KF;  // integer multiples of D, M, M', F
     double Coefficient;          // degrees
@@ -51,7 +65,15 @@ constexpr std::array<LongitudeTerm, LongitudeTermCount> kLongitudeTerms{{
 }};
 static_assert(kLongitudeTerms.size() == 25, "the series keeps the 25 leading terms");
 
-// The fundamental arguments at T (degrees, unreduced) and E.
+// The fundamental arguments of the lunar theory at T.
+// Source: Meeus, 1st ed., ch. 45, eqs. 45.1 to 45.6 (mean elements of ELP-2000/82), kept to the
+// terms linear in T; E (the eccentricity factor of the Earth's orbit) keeps its T^2 term.
+// In:  T, Julian centuries from J2000.0 (Meeus takes Dynamical Time; the program takes Universal
+//      Time, the difference being well under a minute over the accepted years).
+// Out: L' (Moon's mean longitude), D (mean elongation), M (Sun's mean anomaly), M' (Moon's mean
+//      anomaly), F (argument of latitude), all degrees and unreduced; E without unit.
+// Range: the dropped T^2 to T^4 terms move the Moon's longitude by a few arc seconds at one
+//      century from J2000.0 (the largest, -0.0013268 T^2 degrees in L', by 4.8").
 struct FundamentalArguments {
     double LPrime, D, M, MPrime, F, E;
 };
@@ -128,7 +150,7 @@ double JulianDayNumber(int month, int day, int year) {
     const double a = (year + 4800.0) * 12 + month - 3;
     const double r = a - 12 * std::floor(a / 12);
     double j = std::floor((2 * r + 7 + 365 * a) / 12) + day + std::floor(a / 48) - 32083;
-    if (j > 2299171) {
+    if (j > LastJulianCalendarDayNumber) {
         j = j + std::floor(a / 4800) - std::floor(a / 1200) + 38;
     }
     return j;
@@ -139,6 +161,19 @@ double MoonLongitude(double T) {
     return WrapLongitude(a.LPrime + LongitudeSeries(a));
 }
 
+// The ayanamsa: the distance of the tropical equinox from the start of the sidereal zodiac.
+// In:  T, Julian centuries from J2000.0. Out: the correction a, degrees, negative.
+// Secular part: 85886.27" (23 deg 51' 26.27") at J2000.0, growing by Newcomb's general precession
+//   in longitude, 5025.64" + 2.22" T per century (Explanatory Supplement to the Astronomical
+//   Ephemeris, 1961, ch. 2), which integrates to 5025.64" T + 1.11" T^2.
+// Periodic part: 17.23" sin(Omega) + 1.27" sin(Ls), after the two leading terms of the nutation in
+//   longitude (Meeus, 1st ed., ch. 21: -17.20" sin Omega - 1.32" sin 2L), with Ls itself in the
+//   second term as this program has always computed it.
+// Omega: longitude of the Moon's mean ascending node, Meeus, 1st ed., eq. 45.7 (ELP-2000/82).
+// Ls: the Sun's mean longitude referred to the mean equinox of the date (Newcomb), in the form
+//   280.466449 + 36000.7698231 T + 0.0003106 T^2 degrees (cf. Meeus, 1st ed., ch. 24, L0).
+// Range: the polynomials hold for centuries around J2000.0; over 1905 to 2050 the result stays
+//   between about -24.57 and -22.53 degrees.
 double Ayanamsa(double T) {
     // Longitude of the Moon's mean ascending node and the Sun's mean longitude, degrees.
     const double omega = 125.044555 - 1934.1361849 * T + 0.0020762 * (T * T);
@@ -158,7 +193,8 @@ BirthMoment BirthMomentOf(const BirthDetails& details) {
     BirthMoment m;
     m.JDN = JulianDayNumber(details.Month, details.Day, details.Year);
     m.UT = lon < 0 ? local - zone : local + zone;
-    m.T = ((m.JDN - 2451545) + m.UT / 24 - 0.5) / 36525;
+    // The civil date's day number counts from noon, hence the half day.
+    m.T = ((m.JDN - J2000JulianDay) + m.UT / 24 - 0.5) / DaysPerJulianCentury;
     return m;
 }
 

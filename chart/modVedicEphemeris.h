@@ -10,7 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/BirthDetails.h"
+#include "shell/core/BirthDetails.h"
+#include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -107,10 +108,8 @@ int NakshatraIndex(double sidereal);
 /// The whole calculation for one set of birth details, without touching any module state.
 MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details);
 
-/// Name of the Moon's nakshatra from the last call of ComputeMoonNakshatra(); empty before it.
-extern std::string MoonNakshatraName;
-
-/// Reads the shared BirthDetails of the current reading and sets MoonNakshatraName.
+/// Reads the shared BirthDetails of the current reading and sets MoonNakshatraName (both in
+/// shell/core/ModuleState.h).
 void ComputeMoonNakshatra();
 
 }  // namespace tarabead::modVedicEphemeris

@@ -6,8 +6,8 @@
 
 #include <cmath>
 
-#include "shell/SharedState.h"
-#include "shell/testing/Births.h"
+#include "shell/core/ModuleState.h"
+#include "shell/core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
 namespace {

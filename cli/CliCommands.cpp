@@ -11,7 +11,8 @@
 #include "reports/ReportBuilders.h"
 #include "reports/modNakshatraInformation.h"
 #include "reports/pictures/ReportPictureData.h"
-#include "shell/CalendarCheck.h"
+#include "shell/core/CalendarCheck.h"
+#include "shell/core/InputRules.h"
 #include "timezones/modVedicPlanetPosition.h"
 
 namespace tarabead::cli {
@@ -74,18 +75,21 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
                        std::string_view hour, std::string_view minute, std::string_view zoneRow,
                        std::string_view lonDeg, std::string_view lonMin, std::string_view lonDir,
                        bool dst) {
-    const auto y = InRange(year, 4, 1905, 2050);
-    if (!y) return {std::nullopt, "the year must be a number from 1905 to 2050"};
+    const auto y = InRange(year, 4, FirstYear, LastYear);
+    if (!y) {
+        return {std::nullopt, "the year must be a number from " + std::to_string(FirstYear) +
+                                  " to " + std::to_string(LastYear)};
+    }
     const auto m = InRange(month, 2, 1, 12);
     if (!m) return {std::nullopt, "the month must be a number from 1 to 12"};
-    const auto d = InRange(day, 2, 1, 31);
+    const auto d = InRange(day, 2, 1, LastDay);
     if (!d) return {std::nullopt, "the day must be a number from 1 to 31"};
     if (auto message = CalendarCheck(*d - 1, *m - 1, *y); !message.empty()) {
         return {std::nullopt, std::string(message)};
     }
-    const auto h = InRange(hour, 2, 0, 24);
+    const auto h = InRange(hour, 2, 0, LastHour);
     if (!h) return {std::nullopt, "the hour must be a number from 0 to 24"};
-    const auto min = InRange(minute, 2, 0, 59);
+    const auto min = InRange(minute, 2, 0, LastMinute);
     if (!min) return {std::nullopt, "the minute must be a number from 0 to 59"};
     const auto zone = InRange(zoneRow, 2, 0, zones::TimeZoneCount - 1);
     if (!zone) return {std::nullopt, "the zone must be a row of the zone list, 0 to 70"};
@@ -102,8 +106,9 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
     b.Year = static_cast<std::int16_t>(*y);
     b.Hour = static_cast<std::int16_t>(*h);
     b.Minute = static_cast<std::int16_t>(*min);
-    b.ZoneHours = static_cast<std::int16_t>(row.Hours < 0 ? -row.Hours : row.Hours);
-    b.ZoneMinutes = static_cast<std::int16_t>(row.Minutes < 0 ? -row.Minutes : row.Minutes);
+    const zones::ZoneMagnitude magnitude = zones::ZoneMagnitudeOf(row.Hours, row.Minutes);
+    b.ZoneHours = magnitude.Hours;
+    b.ZoneMinutes = magnitude.Minutes;
     b.LongitudeDegrees = static_cast<std::int16_t>(*deg);
     b.LongitudeMinutes = static_cast<std::int16_t>(*arcMin);
     b.LongitudeEast = lonDir == "E";

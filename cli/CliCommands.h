@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/BirthDetails.h"
+#include "shell/core/BirthDetails.h"
 
 namespace tarabead::cli {
 

@@ -77,15 +77,16 @@ QUrl WebPageAddress(WebPage page) {
 
 QString FindUserGuide() {
     QStringList candidates;
-    candidates << QDir(QCoreApplication::applicationDirPath())
-                      .filePath(QStringLiteral("../share/") + QLatin1String(GuideInDataFolder));
+    // Installed: PREFIX/bin/tarabead beside PREFIX/share; in the build tree the guide is copied
+    // to share/ beside the program.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    candidates << programFolder.filePath(QStringLiteral("../share/") +
+                                         QLatin1String(GuideInDataFolder))
+               << programFolder.filePath(QStringLiteral("share/") +
+                                         QLatin1String(GuideInDataFolder));
     const QString inDataFolders = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
                                                          QLatin1String(GuideInDataFolder));
     if (!inDataFolders.isEmpty()) candidates << inDataFolders;
-#ifdef TARABEAD_BUILD_GUIDE_DIR
-    candidates
-        << QDir(QStringLiteral(TARABEAD_BUILD_GUIDE_DIR)).filePath(QStringLiteral("index.html"));
-#endif
     for (const QString& candidate : candidates) {
         const QFileInfo file(candidate);
         if (file.isFile() && file.isReadable()) return file.canonicalFilePath();

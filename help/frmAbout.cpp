@@ -6,6 +6,7 @@
 #include "help/AppIcon.h"
 #include "help/LinkLabel.h"
 #include "help/modHelp.h"
+#include "shell/core/Version.h"
 
 namespace tarabead {
 
@@ -22,6 +23,8 @@ AboutBoxRunner& CustomRunner() {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setupUi(this);
+    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
+    lblTitle->setText(windowTitle());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     lblIcon->setFixedSize(IconSize, IconSize);

@@ -3,7 +3,7 @@
 
 #include <QtTest>
 
-#include "help/testing/RecordingUrlOpener.h"
+#include "shell/services/testing/RecordingUrlOpener.h"
 #include "help/testing/TemporarySettings.h"
 
 using namespace tarabead;

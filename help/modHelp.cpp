@@ -10,9 +10,10 @@
 
 #include "help/UserSettings.h"
 #include "help/WebPages.h"
-#include "result/modRTB.h"
-#include "shell/DesktopServices.h"
-#include "shell/DialogService.h"
+#include "result/core/modRTB.h"
+#include "shell/services/DesktopServices.h"
+#include "shell/core/UpdateRule.h"
+#include "shell/services/DialogService.h"
 
 namespace tarabead::modHelp {
 
@@ -31,8 +32,6 @@ EndState& State() {
 // The update question's place in the settings store. The key is stored encoded, like the value.
 constexpr char UpdateSettingsGroup[] = "Settings";
 constexpr char LastQuestionWord[] = "Duration";
-// How far the stored date may lie from today, in days either way, before the question comes.
-constexpr qint64 DaysBetweenQuestions = 14;
 
 QString Encoded(const QString& text) {
     const std::string latin1 = modRTB::EncodeText(text.toLatin1().toStdString());
@@ -49,15 +48,8 @@ QString LastQuestionKey() {
            Encoded(QString::fromLatin1(LastQuestionWord));
 }
 
-// The stored date, read strictly: exactly yyyy-MM-dd of a real day.
-QDate DateFromStoredText(const QString& text) {
-    const QDate date = QDate::fromString(text, Qt::ISODate);
-    if (!date.isValid() || date.toString(Qt::ISODate) != text) return {};
-    return date;
-}
-
-void StoreQuestionDate(QSettings& store, QDate today) {
-    store.setValue(LastQuestionKey(), Encoded(today.toString(Qt::ISODate)));
+void StoreQuestionDate(QSettings& store, CalendarDate today) {
+    store.setValue(LastQuestionKey(), Encoded(QString::fromStdString(StoredDateText(today))));
     store.sync();
 }
 
@@ -104,21 +96,24 @@ void OpenDonatePage() { OpenExternalUrl(help::WebPageAddress(help::WebPage::Dona
 void CheckForUpdate(QSettings& store, QDate today) {
     const QString stored = Decoded(store.value(LastQuestionKey()).toString());
     if (store.status() != QSettings::NoError) return;
-    if (stored.isEmpty()) {
-        StoreQuestionDate(store, today);
-        return;
+    const CalendarDate date{today.year(), today.month(), today.day()};
+    switch (UpdateQuestionStep(stored.toStdString(), date)) {
+        case UpdateStep::StoreToday:
+            StoreQuestionDate(store, date);
+            return;
+        case UpdateStep::Nothing:
+        case UpdateStep::StopUnreadable:
+            return;
+        case UpdateStep::AskAndStoreToday:
+            break;
     }
-    const QDate last = DateFromStoredText(stored);
-    if (!last.isValid()) return;
-    const qint64 days = today.daysTo(last);
-    if (days >= -DaysBetweenQuestions && days <= DaysBetweenQuestions) return;
 
     const MessageAnswer answer =
         ShowMessage(nullptr,
                     QStringLiteral("There maybe an update to this software available\n"
                                    "Do you want to check for an update?"),
                     MessageIcon::Information, MessageButtons::YesNo);
-    StoreQuestionDate(store, today);
+    StoreQuestionDate(store, date);
     if (answer == MessageAnswer::Yes) OpenDownloadPage();
 }
 

@@ -7,6 +7,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
+#include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "reports/ReportBuilders.h"
@@ -126,59 +128,39 @@ class QtReportWriterTest : public QObject {
         QVERIFY(!text.contains(QLatin1Char('\r')));
     }
 
-    void nakshatraReportLayoutLineByLine() {
-        EditBoxes boxes;
-        modNakshatraInformation::BuildNakshatraReport(boxes, "Ashwini");
-        const QList<Line> expected{
-            {"<picture>", false}, {"Ruling Planet", true}, {"Ketu", false},
-            {"", false},          {"Element", true},       {"Prithvi (Earth)", false},
-            {"", false},          {"Dosha", true},         {"Vata", false},
-        };
-        const QList<Line> lines = LinesOf(boxes.edit0.document());
-        QCOMPARE(lines.mid(0, expected.size()), expected);
-        QCOMPARE(lines.last().text.isEmpty(), false);  // the Health value ends the report
-        QCOMPARE(lines.at(lines.size() - 2), (Line{"Health", true}));
+    // The rich-text boxes show, line for line, the text of the golden report files; each picture
+    // stands where the file has its "[picture: ...]" line.
+    void boxesReadAsTheGoldenReports_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one bead") << "Revati";
+        QTest::newRow("three beads of the Sun") << "Krittika";
     }
+    void boxesReadAsTheGoldenReports() {
+        QFETCH(QString, name);
+        QFile file(QStringLiteral(TARABEAD_TESTDATA_DIR "/") + name + QStringLiteral(".txt"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QString golden = QString::fromUtf8(file.readAll());
+        golden.replace(QRegularExpression(QStringLiteral("\\[picture: [^\\]]*\\]")),
+                       QStringLiteral("<picture>"));
 
-    void rudrakshaReportLayoutLineByLine() {
         EditBoxes boxes;
-        modTarabead::BuildRudrakshaReport(boxes, "Revati");
-        const auto& bead = modTarabead::MukhiTable()[3];
-        auto q = [](std::string_view v) {
-            return QString::fromUtf8(v.data(), static_cast<qsizetype>(v.size()));
-        };
-        QList<Line> expected{{"Benefits of Rudraksh", true}};
-        const QStringList benefits{
-            "1.Rudraksh beads help overcome problems and difficult periods in life.",
-            "2.They have no negative effects like gemstones.",
-            "3.Rudraksh beads have many medicinal and spiritual properties.",
-            "4.They have electric and magnetic properties that get enhanced when worn with metal.",
-            "5.Rudraksh beads also give you peace of mind, better concentration and have good "
-            "healing powers."};
-        for (const QString& b : benefits) expected.append({b, false});
-        expected.append({"", false});
-        expected.append({"Do 's  for keeping Rudraksh", true});
-        for (int i = 1; i <= 5; ++i) expected.append({q(modTarabead::DosList[i]), false});
-        expected.append({"", false});
-        expected.append({"Dont 's  for keeping Rudraksh", true});
-        for (int i = 1; i <= 5; ++i) expected.append({q(modTarabead::DontsList[i]), false});
-        expected += QList<Line>{{"", false},
-                                {"", false},
-                                {"Rudraksha Name", true},
-                                {"FOUR MUKHI RUDRAKSHA", true},
-                                {"", false},
-                                {"<picture>", false},
-                                {"Interpretation", true},
-                                {q(bead.Description), false},
-                                {"", false},
-                                {"Ruling Planet", true},
-                                {"Mercury", false},
-                                {"", false},
-                                {"Ruling Planet Desc", true},
-                                {q(bead.PlanetReading), false},
-                                {"", false}};
-        QCOMPARE(expected.size(), 35);
-        QCOMPARE(LinesOf(boxes.edit1.document()).mid(0, 35), expected);
+        modNakshatraInformation::BuildNakshatraReport(boxes, name.toStdString());
+        modTarabead::BuildRudrakshaReport(boxes, name.toStdString());
+        QStringList shown;
+        for (const Line& line : LinesOf(boxes.edit0.document())) shown << line.text;
+        shown << QString();  // the blank line between the two reports
+        for (const Line& line : LinesOf(boxes.edit1.document())) shown << line.text;
+        QStringList expected = golden.split(QLatin1Char('\n'));
+        // Empty lines at the very end show nothing; the document and the file end differently.
+        for (QStringList* list : {&shown, &expected}) {
+            while (!list->isEmpty() && list->last().isEmpty()) list->removeLast();
+        }
+        QCOMPARE(shown.size(), expected.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            QVERIFY2(shown[i] == expected[i], qPrintable(QStringLiteral("line %1: \"%2\" != \"%3\"")
+                                                               .arg(i + 1)
+                                                               .arg(shown[i], expected[i])));
+        }
     }
 
     void headingsAreBoldValuesRegularAllInTheReportColour() {

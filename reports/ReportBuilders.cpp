@@ -4,7 +4,7 @@
 
 #include "reports/modNakshatraInformation.h"
 #include "reports/modTarabead.h"
-#include "shell/SharedState.h"
+#include "shell/core/ModuleState.h"
 
 namespace tarabead::modNakshatraInformation {
 
@@ -57,11 +57,9 @@ namespace tarabead::modTarabead {
 
 using namespace reports;
 
-std::vector<int> RecommendedMukhis;
-
 namespace {
 
-void WriteCareList(ReportWriter& box, const std::array<std::string, CareLineCount>& list) {
+void WriteCareList(ReportWriter& box, const std::array<std::string_view, CareLineCount>& list) {
     for (int line = 0; line < CareLineCount; ++line) WritePlainLine(box, list[line], line == 0);
 }
 
@@ -75,11 +73,12 @@ std::string Capitals(std::string_view text) {
 
 void WriteBlock(ReportBoxes& boxes, ReportWriter& box, int mukhi) {
     const MukhiRow& row = MukhiTable()[mukhi - 1];
-    WriteCareList(box, BenefitsList);
+    const CareLists& care = RudrakshaCareLists();
+    WriteCareList(box, care.Benefits);
     box.InsertText(LineBreak);
-    WriteCareList(box, DosList);
+    WriteCareList(box, care.Dos);
     box.InsertText(LineBreak);
-    WriteCareList(box, DontsList);
+    WriteCareList(box, care.Donts);
     box.InsertText(std::string(LineBreak) + std::string(LineBreak));
 
     WriteHeading(box, "Rudraksha Name");
@@ -105,26 +104,27 @@ void WriteBlock(ReportBoxes& boxes, ReportWriter& box, int mukhi) {
 
 }  // namespace
 
-void BuildRudrakshaReport(ReportBoxes& boxes, std::string_view nakshatraName) {
+std::vector<int> BuildRudrakshaReport(ReportBoxes& boxes, std::string_view nakshatraName) {
     const auto choice = MukhiChoice(nakshatraName);
-    RecommendedMukhis.clear();
-    if (choice) RecommendedMukhis.assign(choice->begin(), choice->end());
-    LoadRudrakshaCare();
+    std::vector<int> mukhis;
+    if (choice) mukhis.assign(choice->begin(), choice->end());
     ReportWriter* box = boxes.Box(1);
-    if (box == nullptr) return;
+    if (box == nullptr) return mukhis;
     box->Clear();
     // The care lists set no colour of their own; starting in the report colour keeps the first
     // block like the others.
     box->SetColour(ReportColour);
-    if (RecommendedMukhis.empty()) {
+    if (mukhis.empty()) {
         WriteValue(*box, NoKnownNakshatraText, true);
-        return;
+        return mukhis;
     }
-    for (int mukhi : RecommendedMukhis) WriteBlock(boxes, *box, mukhi);
+    for (int mukhi : mukhis) WriteBlock(boxes, *box, mukhi);
+    return mukhis;
 }
 
 void BuildRudrakshaReport(ReportBoxes& boxes) {
-    BuildRudrakshaReport(boxes, shared::NakshatraName);
+    LoadRudrakshaCare();
+    RecommendedMukhis = BuildRudrakshaReport(boxes, shared::NakshatraName);
 }
 
 }  // namespace tarabead::modTarabead

@@ -19,16 +19,14 @@ void BuildNakshatraReport(reports::ReportBoxes& boxes, std::string_view name);
 
 namespace tarabead::modTarabead {
 
-/// The mukhis chosen by the last Rudraksha report, in report order; empty when its name was none
-/// of the 27.
-extern std::vector<int> RecommendedMukhis;
-
 /// Clears box 1 and writes, for each bead recommended for nakshatraName, the three care lists,
 /// the bead's name, its picture and its ten headed entries. For a name that is none of the 27 the
-/// box holds one line saying so.
-void BuildRudrakshaReport(reports::ReportBoxes& boxes, std::string_view nakshatraName);
+/// box holds one line saying so. Returns the mukhis written, in report order (none for such a
+/// name); touches no module state.
+std::vector<int> BuildRudrakshaReport(reports::ReportBoxes& boxes, std::string_view nakshatraName);
 
-/// The same for the current reading's NakshatraName.
+/// The report of the current reading's NakshatraName: loads the module care lists and records
+/// the beads in RecommendedMukhis (shell/core/ModuleState.h), then writes as above.
 void BuildRudrakshaReport(reports::ReportBoxes& boxes);
 
 /// The line box 1 shows when the reading's name is none of the 27 nakshatras.

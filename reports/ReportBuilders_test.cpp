@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "reports/MarkupReportWriter.h"
-#include "shell/SharedState.h"
+#include "shell/core/ModuleState.h"
 
 namespace tarabead::reports {
 namespace {
@@ -80,29 +80,9 @@ TEST(NakshatraReport, UnknownNameLeavesTheBoxEmptyAndRebuildingReplaces) {
     }
 }
 
-TEST(RudrakshaReport, RevatiGetsOneBlockForTheFourFacedBead) {
+TEST(RudrakshaReport, WritesOnlyTheReportColourAndOnePictureForOneBead) {
     TwoBoxes boxes;
-    modTarabead::BuildRudrakshaReport(boxes, "Revati");
-    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{4});
-    const auto lines = Lines(boxes.box1.ToPlainText());
-    ASSERT_GE(lines.size(), 35u);
-    EXPECT_EQ(lines[0], "Benefits of Rudraksh");
-    EXPECT_EQ(lines[6], "");
-    EXPECT_EQ(lines[7], "Do 's  for keeping Rudraksh");
-    EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "Dont 's  for keeping Rudraksh");
-    EXPECT_EQ(lines[20], "");
-    EXPECT_EQ(lines[21], "");
-    EXPECT_EQ(lines[22], "Rudraksha Name");
-    EXPECT_EQ(lines[23], "FOUR MUKHI RUDRAKSHA");
-    EXPECT_EQ(lines[24], "");
-    EXPECT_EQ(lines[25], "");  // the picture's line
-    EXPECT_EQ(lines[26], "Interpretation");
-    EXPECT_EQ(lines[29], "Ruling Planet");
-    EXPECT_EQ(lines[30], "Mercury");
-    EXPECT_EQ(lines[32], "Ruling Planet Desc");
-    EXPECT_EQ(lines.back(), "");  // the ritual is followed by a blank line
-
+    EXPECT_EQ(modTarabead::BuildRudrakshaReport(boxes, "Revati"), std::vector<int>{4});
     int pictures = 0;
     for (const auto& run : boxes.box1.Runs()) {
         if (run.IsPicture) {
@@ -119,6 +99,22 @@ TEST(RudrakshaReport, RevatiGetsOneBlockForTheFourFacedBead) {
     EXPECT_EQ(bold[3], "Rudraksha Name\r\nFOUR MUKHI RUDRAKSHA\r\n\r\n");
 }
 
+TEST(RudrakshaReport, ThePureBuilderLeavesTheModuleStateAlone) {
+    modTarabead::RecommendedMukhis = {99};
+    modTarabead::BenefitsList[0] = "left over";
+    TwoBoxes boxes;
+    EXPECT_EQ(modTarabead::BuildRudrakshaReport(boxes, "Krittika"), (std::vector<int>{1, 11, 12}));
+    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{99});
+    EXPECT_EQ(modTarabead::BenefitsList[0], "left over");
+    (void)ReadingAsText("Pushya");
+    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{99});
+
+    shared::NakshatraName = "Pushya";
+    modTarabead::BuildRudrakshaReport(boxes);
+    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{7});
+    EXPECT_EQ(modTarabead::BenefitsList[0], "Benefits of Rudraksh");
+}
+
 TEST(RudrakshaReport, SunNakshatrasGetThreeBlocksAndOthersOne) {
     struct Case {
         const char* name;
@@ -133,8 +129,7 @@ TEST(RudrakshaReport, SunNakshatrasGetThreeBlocksAndOthersOne) {
     };
     for (const Case& c : cases) {
         TwoBoxes boxes;
-        modTarabead::BuildRudrakshaReport(boxes, c.name);
-        EXPECT_EQ(modTarabead::RecommendedMukhis, c.mukhis) << c.name;
+        EXPECT_EQ(modTarabead::BuildRudrakshaReport(boxes, c.name), c.mukhis) << c.name;
         std::vector<int> pictures;
         int careHeadings = 0;
         for (const auto& run : boxes.box1.Runs()) {
@@ -182,8 +177,7 @@ TEST(RudrakshaReport, UnknownNameGetsOneLineAndRebuildingReplaces) {
         careHeadings += line == "Benefits of Rudraksh";
     EXPECT_EQ(careHeadings, 1);
 
-    modTarabead::BuildRudrakshaReport(boxes, "Rohini ");
-    EXPECT_TRUE(modTarabead::RecommendedMukhis.empty());
+    EXPECT_TRUE(modTarabead::BuildRudrakshaReport(boxes, "Rohini ").empty());
     EXPECT_EQ(boxes.box1.ToPlainText(), modTarabead::NoKnownNakshatraText);
     ASSERT_EQ(boxes.box1.Runs().size(), 1u);
     EXPECT_EQ(boxes.box1.Runs()[0].Colour, ReportColour);

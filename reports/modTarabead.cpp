@@ -8,9 +8,6 @@
 
 namespace tarabead::modTarabead {
 
-std::array<std::string, CareLineCount> BenefitsList;
-std::array<std::string, CareLineCount> DosList;
-std::array<std::string, CareLineCount> DontsList;
 
 namespace {
 
@@ -191,11 +188,17 @@ std::optional<std::span<const int>> MukhiChoice(std::string_view nakshatraName) 
     return std::nullopt;
 }
 
+const CareLists& RudrakshaCareLists() {
+    static constexpr CareLists kLists{kBenefits, kDos, kDonts};
+    return kLists;
+}
+
 void LoadRudrakshaCare() {
+    const CareLists& lists = RudrakshaCareLists();
     for (std::size_t line = 0; line < CareLineCount; ++line) {
-        BenefitsList[line] = kBenefits[line];
-        DosList[line] = kDos[line];
-        DontsList[line] = kDonts[line];
+        BenefitsList[line] = lists.Benefits[line];
+        DosList[line] = lists.Dos[line];
+        DontsList[line] = lists.Donts[line];
     }
 }
 

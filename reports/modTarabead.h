@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "shell/core/ModuleState.h"
+
 namespace tarabead::modTarabead {
 
 /// Number of beads in the table; row index + 1 is the bead's number of faces and the number of
@@ -40,15 +42,17 @@ std::span<const MukhiRow, MukhiCount> MukhiTable();
 /// No result for a text that names no nakshatra.
 std::optional<std::span<const int>> MukhiChoice(std::string_view nakshatraName);
 
-/// Lines of each care list: a heading followed by five numbered items.
-inline constexpr int CareLineCount = 6;
+/// The three care lists printed with every recommended bead, each a heading and five items.
+struct CareLists {
+    std::array<std::string_view, CareLineCount> Benefits, Dos, Donts;
+};
 
-/// The care lists printed with every recommended bead; empty until LoadRudrakshaCare().
-extern std::array<std::string, CareLineCount> BenefitsList;
-extern std::array<std::string, CareLineCount> DosList;
-extern std::array<std::string, CareLineCount> DontsList;
+/// The fixed care lists.
+const CareLists& RudrakshaCareLists();
 
-/// Writes all lines of the three care lists, overwriting whatever they held. Idempotent.
+/// Writes all lines of the three module lists BenefitsList, DosList and DontsList
+/// (shell/core/ModuleState.h) from RudrakshaCareLists(), overwriting whatever they held.
+/// Idempotent.
 void LoadRudrakshaCare();
 
 }  // namespace tarabead::modTarabead

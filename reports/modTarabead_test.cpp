@@ -130,37 +130,22 @@ TEST(MukhiChoice, NoResultForTextsThatNameNoNakshatra) {
     }
 }
 
-TEST(LoadRudrakshaCare, FillsTheThreeListsWithTheirTexts) {
+// The lists' wording is checked whole by the golden report files (ReportGolden_test).
+TEST(LoadRudrakshaCare, OverwritesWhateverTheModuleListsHeld) {
     BenefitsList[0] = "left over";
     DontsList[5] = "left over";
     LoadRudrakshaCare();
     LoadRudrakshaCare();
-    const std::array<std::string, CareLineCount> benefits{
-        "Benefits of Rudraksh",
-        "1.Rudraksh beads help overcome problems and difficult periods in life.",
-        "2.They have no negative effects like gemstones.",
-        "3.Rudraksh beads have many medicinal and spiritual properties.",
-        "4.They have electric and magnetic properties that get enhanced when worn with metal.",
-        "5.Rudraksh beads also give you peace of mind, better concentration and have good healing "
-        "powers."};
-    const std::array<std::string, CareLineCount> dos{
-        "Do 's  for keeping Rudraksh",
-        "1.Clean them with brushes that have soft bristles.",
-        "2.Oil the beads regularly with mustard oil.",
-        "3.Keep them in a clean and holy place.",
-        "4.They are lucky and can be hung in front of homes and temple doors.",
-        "5.Keep them in the holy place of worship so that the whole house is filled with positive "
-        "energy."};
-    const std::array<std::string, CareLineCount> donts{
-        "Dont 's  for keeping Rudraksh",
-        "1.Don't wear rudraksh beads while sleeping.",
-        "2.Do not use someone else's Rudraksh mala.",
-        "3.Remove the beads while having a bath.",
-        "4.Do not wear the beads like a ring on your fingers.",
-        "5.The rosary beads used for chanting mantra should not be worn on the body."};
-    EXPECT_EQ(BenefitsList, benefits);
-    EXPECT_EQ(DosList, dos);
-    EXPECT_EQ(DontsList, donts);
+    const CareLists& fixed = RudrakshaCareLists();
+    for (int line = 0; line < CareLineCount; ++line) {
+        EXPECT_EQ(BenefitsList[line], fixed.Benefits[line]) << line;
+        EXPECT_EQ(DosList[line], fixed.Dos[line]) << line;
+        EXPECT_EQ(DontsList[line], fixed.Donts[line]) << line;
+        for (std::string_view text : {fixed.Benefits[line], fixed.Dos[line], fixed.Donts[line]}) {
+            EXPECT_FALSE(text.empty()) << line;
+        }
+    }
+    EXPECT_NE(fixed.Benefits[1], fixed.Dos[1]);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "reports/QtReportWriter.h"
 #include "reports/ReportBuilders.h"
+#include "shell/core/Version.h"
 
 namespace tarabead::result {
 
@@ -55,7 +56,8 @@ bool ExportReadingPdf(std::string_view nakshatraName, const QString& path, QStri
     {
         QPdfWriter writer(&file);
         writer.setTitle(QStringLiteral("Tarabead reading"));
-        writer.setCreator(QStringLiteral("Tarabead v1.20"));
+        writer.setCreator(QString::fromLatin1(WindowTitle.data(),
+                                             static_cast<qsizetype>(WindowTitle.size())));
         writer.setResolution(300);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));

@@ -13,8 +13,8 @@
 #include <optional>
 
 #include "result/frmTarabeadResult.h"
-#include "shell/SharedState.h"
-#include "shell/testing/RecordingDialogService.h"
+#include "shell/core/ModuleState.h"
+#include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
 

@@ -9,14 +9,12 @@
 #include <QTabBar>
 #include <QTextEdit>
 
-#include "help/LinkLabel.h"
-#include "help/frmAbout.h"
 #include "help/modHelp.h"
 #include "result/ReadingDocument.h"
-#include "result/modRTB.h"
-#include "shell/DialogService.h"
-#include "shell/SharedState.h"
-#include "shell/frmMain.h"
+#include "result/core/modRTB.h"
+#include "shell/services/DialogService.h"
+#include "shell/core/ModuleState.h"
+#include "shell/core/Version.h"
 
 namespace tarabead {
 
@@ -32,8 +30,9 @@ frmTarabeadResult* frmTarabeadResult::Instance() {
 
 frmTarabeadResult* frmTarabeadResult::Loaded() { return instance_; }
 
-frmTarabeadResult::frmTarabeadResult(QWidget* parent) : QMainWindow(parent) {
+frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(parent) {
     setupUi(this);
+    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     setAttribute(Qt::WA_DeleteOnClose);
     RTB = {RTB_0, RTB_1};
     for (std::size_t i = 0; i < RTB.size(); ++i) {
@@ -56,13 +55,7 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : QMainWindow(parent) {
     connect(mnuExit, &QAction::triggered, this, &frmTarabeadResult::mnuExit_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmTarabeadResult::mnuPrint_Click);
     connect(mnuExportPdf, &QAction::triggered, this, &frmTarabeadResult::mnuExportPdf_Click);
-    connect(mnuOnline, &QAction::triggered, this, &frmTarabeadResult::mnuOnline_Click);
-    connect(mnuVisit, &QAction::triggered, this, &frmTarabeadResult::mnuVisit_Click);
-    connect(mnuUpdate, &QAction::triggered, this, &frmTarabeadResult::mnuUpdate_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmTarabeadResult::mnuAbout_Click);
-    connect(mnuDonate, &QAction::triggered, this, &frmTarabeadResult::mnuDonate_Click);
-    connect(Label61, &QLabel::linkActivated, this, &frmTarabeadResult::Label61_Click);
-    help::SelectLinkOnTabFocus(Label61);
+    ConnectHelpMenu(Label61);
 }
 
 frmTarabeadResult::~frmTarabeadResult() = default;
@@ -86,9 +79,7 @@ void frmTarabeadResult::TS_Click() {
 }
 
 void frmTarabeadResult::cmdBack_Click() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (auto* main = qobject_cast<frmMain*>(window)) main->show();
-    }
+    emit BackRequested();
     unloadingByBack_ = true;
     instance_ = nullptr;  // the next reading makes a fresh window
     close();
@@ -169,11 +160,5 @@ void frmTarabeadResult::Form_Unload() {
     modHelp::EndApplication();
 }
 
-void frmTarabeadResult::mnuOnline_Click() { modHelp::OpenHelpPage(); }
-void frmTarabeadResult::mnuVisit_Click() { modHelp::OpenHomePage(); }
-void frmTarabeadResult::mnuUpdate_Click() { modHelp::OpenDownloadPage(); }
-void frmTarabeadResult::mnuAbout_Click() { ShowAbout(this); }
-void frmTarabeadResult::mnuDonate_Click() { modHelp::OpenDonatePage(); }
-void frmTarabeadResult::Label61_Click() { modHelp::OpenHomePage(); }
 
 }  // namespace tarabead

@@ -1,11 +1,11 @@
 // The result window: the two reports of a reading behind a tab strip.
 #pragma once
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 #include <memory>
 
+#include "help/HelpMenuWindow.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReportWriter.h"
 #include "ui_frmTarabeadResult.h"
@@ -17,7 +17,7 @@ namespace tarabead {
 /// One reading on screen: RTB[0] holds the nakshatra report (tab 1, "Nakshatra Details"),
 /// RTB[1] the Rudraksha report (tab 2, "Tarabead Results"). The window exists from the first
 /// report of a reading until Back or the end of the program; Instance() creates it.
-class frmTarabeadResult : public QMainWindow,
+class frmTarabeadResult : public help::HelpMenuWindow,
                           public Ui::frmTarabeadResult,
                           public reports::ReportBoxes {
     Q_OBJECT
@@ -46,12 +46,10 @@ class frmTarabeadResult : public QMainWindow,
     void mnuExit_Click();
     void mnuPrint_Click();
     void mnuExportPdf_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
-    void mnuDonate_Click();
-    void Label61_Click();
+
+  signals:
+    /// Back was chosen: the window that opened this reading shows itself again.
+    void BackRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;

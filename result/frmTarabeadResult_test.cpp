@@ -8,7 +8,7 @@
 
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
-#include "shell/frmMain.h"
+#include <QMainWindow>
 
 using namespace tarabead;
 
@@ -74,15 +74,14 @@ class frmTarabeadResultTest : public QObject {
         QCOMPARE(r->RTB[1]->toHtml(), rudraksha);
     }
 
-    void backShowsTheMainWindowAndTheNextReadingStartsFresh() {
-        frmMain main;
-        main.txtName->setText(QStringLiteral("Asha"));
-        main.hide();
+    void backShowsTheOpeningWindowAndTheNextReadingStartsFresh() {
+        QWidget opener;
+        opener.hide();
         QPointer<frmTarabeadResult> first = ShowReading("Hasta");
+        connect(first, &frmTarabeadResult::BackRequested, &opener, &QWidget::show);
         first->TS->setCurrentIndex(1);
         first->cmdBack_Click();
-        QVERIFY(main.isVisible());
-        QCOMPARE(main.txtName->text(), QStringLiteral("Asha"));
+        QVERIFY(opener.isVisible());
         QVERIFY(frmTarabeadResult::Loaded() == nullptr);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
@@ -107,11 +106,12 @@ class frmTarabeadResultTest : public QObject {
         QFETCH(int, ends);
         int endings = 0;
         modHelp::ScopedEndProcess guard([&endings] { ++endings; });
-        frmMain* main = new frmMain;
+        auto* main = new QMainWindow;
         main->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<frmMain> mainGuard(main);
+        QPointer<QMainWindow> mainGuard(main);
         main->hide();
         frmTarabeadResult* r = ShowReading("Ashwini");
+        connect(r, &frmTarabeadResult::BackRequested, main, &QWidget::show);
         if (how == "close") r->close();
         if (how == "exit") r->mnuExit->trigger();
         if (how == "back") r->cmdBack->click();

@@ -6,17 +6,19 @@
 
 #include "help/AppIcon.h"
 #include "help/modHelp.h"
-#include "shell/DialogService.h"
+#include "shell/services/DialogService.h"
 #include "shell/frmMain.h"
+#include "shell/core/Version.h"
 
 namespace tarabead {
 
 void ConfigureApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("tarabead"));
     QCoreApplication::setOrganizationName(QStringLiteral("Tarabead"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.20"));
+    QCoreApplication::setApplicationVersion(
+        QString::fromLatin1(Version.data(), static_cast<qsizetype>(Version.size())));
     // No application display name: on X11 and Wayland Qt appends it to every window title, and
-    // the main window's title must read exactly "Tarabead v1.20". The message boxes carry the
+    // the main window's title must read exactly WindowTitle. The message boxes carry the
     // title "Tarabead" themselves.
 
     // The program ends through EndApplication only, never because a window happened to be the

@@ -14,7 +14,7 @@
 
 #include "shell/SingleInstanceLock.h"
 #include "shell/frmMain.h"
-#include "shell/testing/RecordingDialogService.h"
+#include "shell/services/testing/RecordingDialogService.h"
 
 namespace {
 

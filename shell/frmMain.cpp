@@ -18,12 +18,13 @@
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
 #include "result/frmTarabeadResult.h"
-#include "result/modRTB.h"
-#include "shell/DialogService.h"
-#include "shell/SharedState.h"
-#include "shell/UniversalMoment.h"
-#include "shell/WebSearch.h"
+#include "result/core/modRTB.h"
+#include "shell/services/DialogService.h"
+#include "shell/core/ModuleState.h"
+#include "chart/UniversalMoment.h"
+#include "shell/services/WebSearch.h"
 #include "timezones/modVedicPlanetPosition.h"
+#include "shell/core/Version.h"
 
 namespace tarabead {
 
@@ -87,8 +88,9 @@ class FamilyValidator final : public QValidator {
 
 }  // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
+frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     setupUi(this);
+    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     optLat = {optLat_0, optLat_1};
     optLong = {optLong_0, optLong_1};
 
@@ -114,13 +116,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
     connect(cmdOpen, &QPushButton::clicked, this, &frmMain::cmdOpen_Click);
     connect(mnuCalculate, &QAction::triggered, this, &frmMain::mnuCalculate_Click);
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
-    connect(mnuOnline, &QAction::triggered, this, &frmMain::mnuOnline_Click);
-    connect(mnuVisit, &QAction::triggered, this, &frmMain::mnuVisit_Click);
-    connect(mnuUpdate, &QAction::triggered, this, &frmMain::mnuUpdate_Click);
-    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
-    connect(mnuDonate, &QAction::triggered, this, &frmMain::mnuDonate_Click);
-    connect(Label8, &QLabel::linkActivated, this, &frmMain::Label8_Click);
-    help::SelectLinkOnTabFocus(Label8);
+    ConnectHelpMenu(Label8);
 
     Form_Load();
     ApplyFontDependentSizes();
@@ -144,14 +140,15 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent) {
 }
 
 void frmMain::Form_Load() {
-    for (int day = 1; day <= 31; ++day) cboDate->addItem(QString::number(day));
-    static constexpr const char* MonthNames[] = {"January",   "February", "March",    "April",
-                                                 "May",       "June",     "July",     "August",
-                                                 "September", "October",  "November", "December"};
-    for (const char* month : MonthNames) cboMonth->addItem(QString::fromLatin1(month));
-    for (int year = 1905; year <= 2050; ++year) cboYear->addItem(QString::number(year));
-    for (int hour = 0; hour <= 24; ++hour) cboHour->addItem(QString::number(hour));
-    for (int minute = 0; minute <= 59; ++minute) cboMinute->addItem(QString::number(minute));
+    for (int day = 1; day <= LastDay; ++day) cboDate->addItem(QString::number(day));
+    for (std::string_view month : MonthNames) {
+        cboMonth->addItem(QString::fromLatin1(month.data(), static_cast<qsizetype>(month.size())));
+    }
+    for (int year = FirstYear; year <= LastYear; ++year) cboYear->addItem(QString::number(year));
+    for (int hour = 0; hour <= LastHour; ++hour) cboHour->addItem(QString::number(hour));
+    for (int minute = 0; minute <= LastMinute; ++minute) {
+        cboMinute->addItem(QString::number(minute));
+    }
     modVedicPlanetPosition::LoadTimeZones();
     for (const std::string& zone : modVedicPlanetPosition::TimeZoneNames) {
         cboTimeZone->addItem(QString::fromStdString(zone));
@@ -184,7 +181,7 @@ void frmMain::ApplyFontDependentSizes() {
 }
 
 void frmMain::changeEvent(QEvent* event) {
-    QMainWindow::changeEvent(event);
+    HelpMenuWindow::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         ApplyFontDependentSizes();
     }
@@ -206,7 +203,7 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
             if (DispatchKeyPress(box, keyAscii) && keyAscii == 0) return true;
         }
     }
-    return QMainWindow::eventFilter(watched, event);
+    return HelpMenuWindow::eventFilter(watched, event);
 }
 
 bool frmMain::DispatchKeyPress(QLineEdit* box, int& keyAscii) {
@@ -343,8 +340,9 @@ BirthDetails frmMain::DetailsFromWindow() const {
     b.Hour = number(cboHour->currentText());
     b.Minute = number(cboMinute->currentText());
     if (const auto zone = SelectedZoneOffset()) {
-        b.ZoneHours = static_cast<std::int16_t>(std::abs(zone->first));
-        b.ZoneMinutes = static_cast<std::int16_t>(std::abs(zone->second));
+        const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(zone->first, zone->second);
+        b.ZoneHours = magnitude.Hours;
+        b.ZoneMinutes = magnitude.Minutes;
     }
     b.LongitudeDegrees = number(txtLonDeg->text());
     b.LongitudeMinutes = number(txtLonMin->text());
@@ -375,6 +373,8 @@ void frmMain::UpdateUniversalTime() {
 
 void frmMain::ShowReading() {
     frmTarabeadResult* result = frmTarabeadResult::Instance();
+    connect(result, &frmTarabeadResult::BackRequested, this, &QWidget::show,
+            Qt::UniqueConnection);
     modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
     modTarabead::BuildRudrakshaReport(*result);
     result->ShowReportsFromTheTop();
@@ -400,7 +400,7 @@ void frmMain::Command1_Click() {
     const QString searchText = txtCity->text() + QLatin1Char(' ') + txtState->text() +
                                QLatin1Char(' ') + txtCountry->text() +
                                QStringLiteral(" Latitude Longitude");
-    WebSearch(searchText, help::WebPageAddress(help::WebPage::Home).toString());
+    WebSearch(searchText);
 }
 
 void frmMain::cmdOpen_Click() {
@@ -413,7 +413,7 @@ void frmMain::cmdOpen_Click() {
     const auto refuse = [this] {
         ShowMessage(this, QStringLiteral("Please Check The File."), MessageIcon::Critical);
     };
-    if (!path.endsWith(QStringLiteral("tbx"))) return refuse();
+    if (!result::HasReadingFileExtension(path.toStdString())) return refuse();
 
     // Only the first line counts, and a name is short: a bounded read keeps a huge or binary
     // file from costing time or memory.
@@ -429,16 +429,5 @@ void frmMain::cmdOpen_Click() {
 
 void frmMain::mnuExit_Click() { close(); }
 
-void frmMain::mnuOnline_Click() { modHelp::OpenHelpPage(); }
-
-void frmMain::mnuVisit_Click() { modHelp::OpenHomePage(); }
-
-void frmMain::mnuUpdate_Click() { modHelp::OpenDownloadPage(); }
-
-void frmMain::mnuAbout_Click() { ShowAbout(this); }
-
-void frmMain::mnuDonate_Click() { modHelp::OpenDonatePage(); }
-
-void frmMain::Label8_Click() { modHelp::OpenHomePage(); }
 
 }  // namespace tarabead

@@ -1,14 +1,14 @@
 // The main window: the user types the birth details here and asks for a reading.
 #pragma once
 
-#include <QMainWindow>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <utility>
 
-#include "shell/BirthDetails.h"
-#include "shell/InputRules.h"
+#include "help/HelpMenuWindow.h"
+#include "shell/core/BirthDetails.h"
+#include "shell/core/InputRules.h"
 #include "ui_frmMain.h"
 
 class QLineEdit;
@@ -20,7 +20,7 @@ namespace tarabead {
 /// object names tests and accessibility tools find them by. The option-button pairs are also
 /// reachable as arrays: optLat[0] "North", optLat[1] "South", optLong[0] "East", optLong[1]
 /// "West".
-class frmMain : public QMainWindow, public Ui::frmMain {
+class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     Q_OBJECT
 
   public:
@@ -50,12 +50,6 @@ class frmMain : public QMainWindow, public Ui::frmMain {
     void Command1_Click();
     void cmdOpen_Click();
     void mnuExit_Click();
-    void mnuOnline_Click();
-    void mnuVisit_Click();
-    void mnuUpdate_Click();
-    void mnuAbout_Click();
-    void mnuDonate_Click();
-    void Label8_Click();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

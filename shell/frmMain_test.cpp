@@ -13,7 +13,7 @@
 #include <optional>
 
 #include "help/modHelp.h"
-#include "shell/testing/RecordingDialogService.h"
+#include "shell/services/testing/RecordingDialogService.h"
 
 using tarabead::frmMain;
 using tarabead::MessageButtons;

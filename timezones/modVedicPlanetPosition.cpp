@@ -84,11 +84,12 @@ static_assert(kRows[34].Hours == -5 && kRows[34].Minutes == -30, "Indian Time is
 
 }  // namespace
 
-std::array<std::string, TimeZoneCount> TimeZoneNames;
-std::array<std::int16_t, TimeZoneCount> TimeZoneHours{};
-std::array<std::int16_t, TimeZoneCount> TimeZoneMinutes{};
-
 std::span<const TimeZoneRow, TimeZoneCount> TimeZoneTable() { return kRows; }
+
+ZoneMagnitude ZoneMagnitudeOf(std::int16_t rowHours, std::int16_t rowMinutes) {
+    return {static_cast<std::int16_t>(rowHours < 0 ? -rowHours : rowHours),
+            static_cast<std::int16_t>(rowMinutes < 0 ? -rowMinutes : rowMinutes)};
+}
 
 void LoadTimeZones() {
     for (int row = 0; row < TimeZoneCount; ++row) {

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace tarabead::modVedicPlanetPosition {
+#include "shell/core/ModuleState.h"
 
-/// Number of rows of the time-zone table; a combo-box position equals the row index.
-inline constexpr int TimeZoneCount = 71;
+namespace tarabead::modVedicPlanetPosition {
 
 /// One row of the table. The offset carries the sign reversed against the usual convention:
 /// positive hours for zones behind Universal Time (west), negative for zones ahead (east).
@@ -24,12 +23,16 @@ struct TimeZoneRow {
 /// numbers, not the text, are what the calculation uses.
 std::span<const TimeZoneRow, TimeZoneCount> TimeZoneTable();
 
-/// Module arrays filled by LoadTimeZones; empty until its first call.
-extern std::array<std::string, TimeZoneCount> TimeZoneNames;
-extern std::array<std::int16_t, TimeZoneCount> TimeZoneHours;
-extern std::array<std::int16_t, TimeZoneCount> TimeZoneMinutes;
+/// The zone offset of a row (signed hours and minutes as the table holds them) as BirthDetails
+/// carries it: the magnitudes of both.
+struct ZoneMagnitude {
+    std::int16_t Hours;    ///< 0 to 13
+    std::int16_t Minutes;  ///< 0 or 30
+};
+ZoneMagnitude ZoneMagnitudeOf(std::int16_t rowHours, std::int16_t rowMinutes);
 
-/// Writes all 71 rows of the three module arrays, overwriting whatever they held. Idempotent.
+/// Writes all 71 rows of the module arrays TimeZoneNames, TimeZoneHours and TimeZoneMinutes
+/// (shell/core/ModuleState.h), overwriting whatever they held. Idempotent.
 void LoadTimeZones();
 
 }  // namespace tarabead::modVedicPlanetPosition

@@ -21,7 +21,7 @@
 
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
-#include "shell/testing/RecordingDialogService.h"
+#include "shell/services/testing/RecordingDialogService.h"
 
 namespace {
 

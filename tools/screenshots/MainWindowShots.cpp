@@ -20,7 +20,7 @@
 #include "help/frmAbout.h"
 #include "reports/ReportBuilders.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/SharedState.h"
+#include "shell/core/ModuleState.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 

@@ -1,0 +1,37 @@
+#include "help/HelpMenuWindow.h"
+
+#include <QAction>
+#include <QLabel>
+
+#include "help/LinkLabel.h"
+#include "help/frmAbout.h"
+#include "help/modHelp.h"
+
+namespace tarabead::help {
+
+void HelpMenuWindow::ConnectHelpMenu(QLabel* homePageLink) {
+    const std::pair<const char*, void (HelpMenuWindow::*)()> items[] = {
+        {"mnuOnline", &HelpMenuWindow::mnuOnline_Click},
+        {"mnuVisit", &HelpMenuWindow::mnuVisit_Click},
+        {"mnuUpdate", &HelpMenuWindow::mnuUpdate_Click},
+        {"mnuAbout", &HelpMenuWindow::mnuAbout_Click},
+        {"mnuDonate", &HelpMenuWindow::mnuDonate_Click},
+    };
+    for (const auto& [name, slot] : items) {
+        if (auto* action = findChild<QAction*>(QLatin1String(name))) {
+            connect(action, &QAction::triggered, this, slot);
+        }
+    }
+    if (homePageLink != nullptr) {
+        connect(homePageLink, &QLabel::linkActivated, this, &HelpMenuWindow::mnuVisit_Click);
+        SelectLinkOnTabFocus(homePageLink);
+    }
+}
+
+void HelpMenuWindow::mnuOnline_Click() { modHelp::OpenHelpPage(); }
+void HelpMenuWindow::mnuVisit_Click() { modHelp::OpenHomePage(); }
+void HelpMenuWindow::mnuUpdate_Click() { modHelp::OpenDownloadPage(); }
+void HelpMenuWindow::mnuAbout_Click() { tarabead::ShowAbout(this); }
+void HelpMenuWindow::mnuDonate_Click() { modHelp::OpenDonatePage(); }
+
+}  // namespace tarabead::help
