@@ -84,7 +84,7 @@ BoundaryCrossing SearchCrossing(double T, double offset, int boundary) {
         x = hi - fhi * (hi - lo) / (fhi - flo);
         if (!(x > lo && x < hi)) x = lo + (hi - lo) / 2;
         const double fx = f(x);
-        if (std::fabs(fx) <= ToleranceNakshatras || !(fx == fx)) break;
+        if (std::fabs(fx) <= ToleranceNakshatras || std::isnan(fx)) break;
         if (fx > 0) {
             if (replaced == +1) {
                 const double m = 1 - fx / fhi;

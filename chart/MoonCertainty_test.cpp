@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "shell/testing/Births.h"
@@ -103,6 +104,23 @@ INSTANTIATE_TEST_SUITE_P(
         CrossingCase{"AshwiniEnteredThroughZero", Birth(1, 10, 1947, 18, 30, 0, 0, 0, 0, false)}),
     [](const auto& info) { return std::string(info.param.label); });
 
+TEST(MoonCertainty, EveryBirthOfTheAcceptedYearsIsBracketedCheaply) {
+    // Births every 3.7 days or so from 1905 to 2050: the Moon at every speed and in every
+    // nakshatra. Each birth lies between its crossings, which sit on their boundaries.
+    int most = 0;
+    for (double T = -0.951; T <= 0.51; T += 0.000101) {
+        const MoonCertainty c = MoonCertaintyAt(T);
+        const int k = c.Position.Nakshatra;
+        ASSERT_LE(c.EnteredT, T) << T;
+        ASSERT_GT(c.LeavesT, T) << T;
+        ASSERT_LT((c.LeavesT - c.EnteredT) * 36525, (40.0 / 3) / 11.5) << T;
+        ASSERT_LT(DegreesFromBoundary(SiderealMoonLongitude(c.EnteredT), k), 1e-6) << T;
+        ASSERT_LT(DegreesFromBoundary(SiderealMoonLongitude(c.LeavesT), (k + 1) % 27), 1e-6) << T;
+        most = std::max({most, c.EnteredEvaluations, c.LeavesEvaluations});
+    }
+    EXPECT_LT(most, 40);
+}
+
 TEST(MoonCertainty, TheWrapThroughZeroIsOneInstant) {
     const double revati = BirthMomentOf(Birth(1, 10, 1947, 13, 42, 0, 0, 0, 0, false)).T;
     const double ashwini = BirthMomentOf(Birth(1, 10, 1947, 18, 30, 0, 0, 0, 0, false)).T;
@@ -179,17 +197,17 @@ TEST(CivilInstant, RoundTripsThroughTheDayNumber) {
     struct Case {
         int year, month, day, hour, minute, second;
     } cases[] = {
-        {2000, 1, 1, 12, 0, 0},   {2000, 1, 1, 0, 0, 0},     {1999, 12, 31, 23, 59, 59},
-        {2000, 2, 29, 6, 30, 15}, {1905, 1, 1, 0, 0, 0},     {2050, 12, 31, 23, 59, 59},
+        {2000, 1, 1, 12, 0, 0},    {2000, 1, 1, 0, 0, 0},    {1999, 12, 31, 23, 59, 59},
+        {2000, 2, 29, 6, 30, 15},  {1905, 1, 1, 0, 0, 0},    {2050, 12, 31, 23, 59, 59},
         {1947, 8, 14, 17, 27, 31}, {1908, 2, 29, 23, 59, 0}, {1900, 2, 28, 23, 59, 59},
         {1900, 3, 1, 0, 0, 1},
     };
     for (const Case& c : cases) {
         const double T = TOfUniversalTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
-        EXPECT_EQ(CivilInstantOf(T), (CivilInstant{c.year, c.month, c.day, c.hour, c.minute,
-                                                   c.second}))
-            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute
-            << ":" << c.second;
+        EXPECT_EQ(CivilInstantOf(T),
+                  (CivilInstant{c.year, c.month, c.day, c.hour, c.minute, c.second}))
+            << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":"
+            << c.second;
     }
 }
 
