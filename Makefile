@@ -5,7 +5,8 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core xvfb xauth \
-            poppler-utils dpkg-dev desktop-file-utils appstream
+            poppler-utils dpkg-dev desktop-file-utils appstream \
+            libgeonames-dev libgeonames0 libgeonames-common tzdata
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
