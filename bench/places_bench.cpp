@@ -1,11 +1,13 @@
 // Cost of the place search behind the City box's list of suggestions, one query per keystroke,
-// and the one-off cost of preparing the atlas's index.
+// the one-off cost of preparing the atlas's index, and the cost of one zone proposal.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
 
 #include "places/Atlas.h"
+#include "places/ZoneHistory.h"
+#include "places/ZoneRows.h"
 
 namespace {
 
@@ -28,6 +30,20 @@ BENCHMARK_CAPTURE(BM_FindPlaces, city_state_country, "Springfield, Massachusetts
     ->Unit(benchmark::kMicrosecond);
 // One letter: the window does not ask this, but it is the widest range the index can give.
 BENCHMARK_CAPTURE(BM_FindPlaces, one_letter_worst_case, "s")->Unit(benchmark::kMicrosecond);
+
+// The zone proposal the window recomputes as the date and time are edited: offsets from the
+// time-zone database, then the list row.
+void BM_ZoneProposal(benchmark::State& state) {
+    using namespace tarabead::places;
+    int day = 0;
+    for (auto _ : state) {
+        const LocalClock clock{1900 + day % 150, 1 + day % 12, 1 + day % 28, day % 24, 30};
+        const auto offset = OffsetInForce("Europe/London", clock);
+        benchmark::DoNotOptimize(ChooseZoneRow(offset->StandardSeconds, offset->TotalSeconds));
+        ++day;
+    }
+}
+BENCHMARK(BM_ZoneProposal)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -247,13 +247,21 @@ struct Index {
             e.code = Lower(e.place.CountryCode);
             entries.push_back(std::move(e));
         }
-        entries.shrink_to_fit();
-        std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        // Sorted through an order of positions: an entry is too large to move about cheaply.
+        std::vector<std::uint32_t> order(entries.size());
+        for (std::uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+        std::sort(order.begin(), order.end(), [&](std::uint32_t i, std::uint32_t j) {
+            const Entry& a = entries[i];
+            const Entry& b = entries[j];
             if (a.key != b.key) return a.key < b.key;
             if (a.place.Population != b.place.Population)
                 return a.place.Population > b.place.Population;
             return a.place.Name < b.place.Name;
         });
+        std::vector<Entry> sorted;
+        sorted.reserve(entries.size());
+        for (std::uint32_t i : order) sorted.push_back(std::move(entries[i]));
+        entries = std::move(sorted);
         bytes = entries.capacity() * sizeof(Entry);
         for (const Entry& e : entries) {
             for (const std::string* s :

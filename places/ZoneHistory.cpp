@@ -22,7 +22,7 @@ QDateTime Instant(qint64 secondsSinceEpoch) {
 
 std::optional<ZoneOffset> OffsetInForce(std::string_view ianaZone, const LocalClock& clock) {
     const QByteArray id(ianaZone.data(), static_cast<qsizetype>(ianaZone.size()));
-    if (id.isEmpty() || !QTimeZone::isTimeZoneIdAvailable(id)) return std::nullopt;
+    if (id.isEmpty()) return std::nullopt;
     const QTimeZone zone(id);
     const QDate date(clock.Year, clock.Month, clock.Day);
     const QTime time(clock.Hour, clock.Minute);
@@ -41,19 +41,13 @@ std::optional<ZoneOffset> OffsetInForce(std::string_view ianaZone, const LocalCl
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
 
     int fits = 0;
-    std::optional<ZoneOffset> first;
-    qint64 firstInstant = 0;
+    ZoneOffset first;
     // The larger the offset, the earlier the instant: walking the offsets downwards meets the
     // first occurrence of a repeated clock time first.
     for (auto o = candidates.rbegin(); o != candidates.rend(); ++o) {
-        const qint64 instant = wall - *o;
-        const auto data = zone.offsetData(Instant(instant));
+        const auto data = zone.offsetData(Instant(wall - *o));
         if (data.offsetFromUtc != *o) continue;
-        ++fits;
-        if (!first || instant < firstInstant) {
-            first = ZoneOffset{data.standardTimeOffset, data.offsetFromUtc, ClockReading::Once};
-            firstInstant = instant;
-        }
+        if (fits++ == 0) first = {data.standardTimeOffset, data.offsetFromUtc, ClockReading::Once};
     }
     if (fits == 0) {
         // Skipped by a jump forward: the offsets in force just before it, found at the instant the
@@ -61,7 +55,7 @@ std::optional<ZoneOffset> OffsetInForce(std::string_view ianaZone, const LocalCl
         const auto before = zone.offsetData(Instant(wall - candidates.back()));
         return ZoneOffset{before.standardTimeOffset, before.offsetFromUtc, ClockReading::Skipped};
     }
-    if (fits > 1) first->Reading = ClockReading::Twice;
+    if (fits > 1) first.Reading = ClockReading::Twice;
     return first;
 }
 
