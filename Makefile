@@ -5,7 +5,8 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core xvfb xauth \
-            poppler-utils dpkg-dev desktop-file-utils appstream
+            poppler-utils dpkg-dev desktop-file-utils appstream \
+            libgeonames-dev libgeonames0 libgeonames-common tzdata
 
 BUILD      ?= build
 SAN_BUILD  ?= build-sanitize
@@ -45,9 +46,10 @@ test-sanitize: deps
 	  ctest --output-on-failure -j $(JOBS)
 
 bench: configure
-	cmake --build $(BUILD) -j $(JOBS) --target tarabead_bench tarabead_report_bench
+	cmake --build $(BUILD) -j $(JOBS) --target tarabead_bench tarabead_report_bench tarabead_places_bench
 	./$(BUILD)/bench/tarabead_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 	./$(BUILD)/bench/tarabead_report_bench
+	./$(BUILD)/bench/tarabead_places_bench
 
 # A Debian package of the program, checked by unpacking it and running the installed companion.
 package: build
