@@ -137,6 +137,11 @@ TEST(NakshatraProse, GeneralFeaturesPlaceTheNakshatraInTheZodiac) {
         EXPECT_TRUE(HasWord(text, row.RulingPlanet)) << "no ruling planet " << row.RulingPlanet;
         EXPECT_NE(text.find(row.RulingDeva), std::string_view::npos)
             << "no deity " << row.RulingDeva;
+        // The meaning of the name, written the same way in every row: in double quotes.
+        const std::size_t open = text.find('"');
+        EXPECT_TRUE(open != std::string_view::npos &&
+                    text.find('"', open + 2) != std::string_view::npos)
+            << "no meaning of the name in double quotes";
     }
 }
 
