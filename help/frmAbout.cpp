@@ -6,6 +6,7 @@
 #include "help/AppIcon.h"
 #include "help/LinkLabel.h"
 #include "help/modHelp.h"
+#include "reports/ReadingNotice.h"
 
 namespace tarabead {
 
@@ -23,6 +24,10 @@ AboutBoxRunner& CustomRunner() {
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    // The same words as at the foot of every printed reading.
+    lblNotice->setText(QString::fromUtf8(reports::TraditionNotice.data(),
+                                         static_cast<qsizetype>(reports::TraditionNotice.size())));
 
     lblIcon->setFixedSize(IconSize, IconSize);
     lblIcon->setPixmap(
@@ -45,6 +50,7 @@ void frmAbout::ApplyFontDependentSizes() {
     const int textWidth = fontMetrics().averageCharWidth() * 55;
     lblDescription->setFixedWidth(textWidth);
     lblPrivacy->setFixedWidth(textWidth);
+    lblNotice->setFixedWidth(textWidth);
 }
 
 void frmAbout::changeEvent(QEvent* event) {
