@@ -6,6 +6,7 @@
 #include "help/AppIcon.h"
 #include "help/LinkLabel.h"
 #include "help/modHelp.h"
+#include "reports/ReadingNotice.h"
 #include "shell/core/Version.h"
 
 namespace tarabead {
@@ -26,6 +27,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     lblTitle->setText(windowTitle());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    // The same words as at the foot of every printed reading.
+    lblNotice->setText(QString::fromUtf8(reports::TraditionNotice.data(),
+                                         static_cast<qsizetype>(reports::TraditionNotice.size())));
 
     lblIcon->setFixedSize(IconSize, IconSize);
     lblIcon->setPixmap(
@@ -48,6 +53,7 @@ void frmAbout::ApplyFontDependentSizes() {
     const int textWidth = fontMetrics().averageCharWidth() * 55;
     lblDescription->setFixedWidth(textWidth);
     lblPrivacy->setFixedWidth(textWidth);
+    lblNotice->setFixedWidth(textWidth);
 }
 
 void frmAbout::changeEvent(QEvent* event) {

@@ -1,4 +1,5 @@
-// The About box: the program's name, version, icon, what it does and a link to its home page.
+// The About box: the program's name, version, icon, what it does, the notice that its readings are
+// tradition and not medical advice, and a link to its home page.
 #pragma once
 
 #include <QDialog>
@@ -9,7 +10,7 @@
 namespace tarabead {
 
 /// The controls are public members named as in the form: lblIcon, lblTitle, lblDescription,
-/// lblPrivacy, lblHomePage and cmdOK.
+/// lblPrivacy, lblNotice (the reading is tradition, not medical advice), lblHomePage and cmdOK.
 class frmAbout : public QDialog, public Ui::frmAbout {
     Q_OBJECT
 

@@ -5,6 +5,7 @@
 
 #include "shell/services/testing/RecordingUrlOpener.h"
 #include "help/testing/TemporarySettings.h"
+#include "reports/ReadingNotice.h"
 
 using namespace tarabead;
 
@@ -38,6 +39,13 @@ class frmAboutTest : public QObject {
 
         box.show();
         QVERIFY(box.lblDescription->isVisible());
+        // The notice that the readings are tradition, not medical advice, in full and in sight.
+        QCOMPARE(box.lblNotice->text(),
+                 QString::fromUtf8(reports::TraditionNotice.data(),
+                                   static_cast<qsizetype>(reports::TraditionNotice.size())));
+        QVERIFY(box.lblNotice->isVisible());
+        QVERIFY(box.lblNotice->wordWrap());
+        QVERIFY(box.rect().contains(box.lblNotice->geometry()));
         // The text wraps within the box instead of stretching it across the screen.
         QVERIFY(box.width() < box.fontMetrics().averageCharWidth() * 90);
     }

@@ -88,7 +88,9 @@ std::string HtmlEscape(std::string_view text) {
     return out;
 }
 
-std::string MarkupReportWriter::ToHtmlFragment(const PictureSource& source) const {
+std::string MarkupReportWriter::ToHtmlFragment(
+    const PictureSource& source,
+    const std::function<std::string(PictureList, int)>& altText) const {
     std::string out;
     for (const Run& run : runs_) {
         if (run.IsPicture) {
@@ -97,7 +99,7 @@ std::string MarkupReportWriter::ToHtmlFragment(const PictureSource& source) cons
             const PictureSize size = PictureSizeOf(run.List);
             out += "<img src=\"data:image/png;base64," + Base64(png) + "\" width=\"" +
                    std::to_string(size.Width) + "\" height=\"" + std::to_string(size.Height) +
-                   "\" alt=\"\">";
+                   "\" alt=\"" + HtmlEscape(altText ? altText(run.List, run.Number) : "") + "\">";
             continue;
         }
         char colour[8];

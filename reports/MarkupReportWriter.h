@@ -42,8 +42,11 @@ class MarkupReportWriter final : public ReportWriter {
     std::string ToPlainText(const std::function<std::string(PictureList, int)>& caption = {}) const;
 
     /// The body of an HTML page: runs as coloured spans, bold as <b>, line breaks as <br>,
-    /// pictures as <img> with data: URLs from source (left out when the source has none).
-    std::string ToHtmlFragment(const PictureSource& source) const;
+    /// pictures as <img> with data: URLs from source (left out when the source has none) and the
+    /// alternative text that altText gives for them (empty without it).
+    std::string ToHtmlFragment(
+        const PictureSource& source,
+        const std::function<std::string(PictureList, int)>& altText = {}) const;
 
   private:
     Rgb initialColour_;

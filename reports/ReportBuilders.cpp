@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "reports/ReadingNotice.h"
 #include "reports/modNakshatraInformation.h"
 #include "reports/modTarabead.h"
 #include "shell/core/ModuleState.h"
@@ -151,6 +152,16 @@ std::string PictureCaption(PictureList list, int number) {
                            : modTarabead::MukhiTable()[number - 1].Name);
 }
 
+// What a picture shows, for readers who cannot see it: the nakshatra's name and its symbol, which
+// the emblem draws ("Hasta: The Fist"), or the bead's name.
+std::string PictureAltText(PictureList list, int number) {
+    if (list == PictureList::IMG) {
+        const auto& row = modNakshatraInformation::NakshatraTable()[number - 1];
+        return std::string(row.Name) + ": " + std::string(row.Symbol);
+    }
+    return std::string(modTarabead::MukhiTable()[number - 1].Name);
+}
+
 }  // namespace
 
 std::string ReadingAsText(std::string_view nakshatraName) {
@@ -158,15 +169,20 @@ std::string ReadingAsText(std::string_view nakshatraName) {
     std::string text = boxes.nakshatra.ToPlainText(PictureCaption);
     if (!text.empty()) text += "\n\n";
     text += boxes.rudraksha.ToPlainText(PictureCaption);
-    if (text.empty() || text.back() != '\n') text += '\n';
+    // A blank line, which the Rudraksha report already ends with, sets the notice apart.
+    while (!text.empty() && !text.ends_with("\n\n")) text += '\n';
+    text += TraditionNotice;
+    text += '\n';
     return text;
 }
 
 std::string ReadingAsHtml(std::string_view nakshatraName, const PictureSource& source) {
     const MarkupBoxes boxes(nakshatraName);
-    std::string body = boxes.nakshatra.ToHtmlFragment(source);
+    std::string body = boxes.nakshatra.ToHtmlFragment(source, PictureAltText);
     if (!body.empty()) body += "\n<hr>\n";
-    body += boxes.rudraksha.ToHtmlFragment(source);
+    body += boxes.rudraksha.ToHtmlFragment(source, PictureAltText);
+    body += "\n<hr>\n<p style=\"font-size: 0.9em; color: #555;\">" + HtmlEscape(TraditionNotice) +
+            "</p>";
     return HtmlPage("Tarabead reading: " + std::string(nakshatraName), body);
 }
 

@@ -39,10 +39,12 @@ namespace tarabead::reports {
 
 /// Both reports of nakshatraName as plain UTF-8 text, the lines as the report boxes show them:
 /// the nakshatra report, a blank line, then the Rudraksha report; each picture is a line of its
-/// own such as "[picture: Revati]".
+/// own such as "[picture: Revati]". A blank line and TraditionNotice end the text.
 std::string ReadingAsText(std::string_view nakshatraName);
 
-/// Both reports of nakshatraName as one self-contained HTML page, pictures inline from source.
+/// Both reports of nakshatraName as one self-contained HTML page, pictures inline from source,
+/// each with its alternative text ("Hasta: The Fist", "Two Mukhi Rudraksha"); TraditionNotice
+/// ends the page.
 std::string ReadingAsHtml(std::string_view nakshatraName, const PictureSource& source);
 
 }  // namespace tarabead::reports

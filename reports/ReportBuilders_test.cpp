@@ -236,13 +236,17 @@ TEST(MarkupReportWriter, HtmlEscapesTextAndInlinesPictures) {
     WriteHeading(w, "A & B <c>");
     w.InsertPicture(PictureList::IMG2, 3);
     w.InsertPicture(PictureList::IMG2, 4);
-    const std::string html = HtmlPage("Reading", w.ToHtmlFragment([](PictureList, int n) {
-        return n == 3 ? std::string("PNG\x01", 4) : std::string();
-    }));
+    const std::string html = HtmlPage(
+        "Reading",
+        w.ToHtmlFragment(
+            [](PictureList, int n) { return n == 3 ? std::string("PNG\x01", 4) : std::string(); },
+            [](PictureList, int n) { return "Bead \"" + std::to_string(n) + "\" & <co>"; }));
     EXPECT_NE(html.find("<b>A &amp; B &lt;c&gt;<br>"), std::string::npos) << html;
     EXPECT_NE(html.find("color:#875221"), std::string::npos);
-    EXPECT_NE(html.find("src=\"data:image/png;base64,UE5HAQ==\" width=\"100\" height=\"100\""),
-              std::string::npos);
+    EXPECT_NE(html.find("src=\"data:image/png;base64,UE5HAQ==\" width=\"100\" height=\"100\" "
+                        "alt=\"Bead &quot;3&quot; &amp; &lt;co&gt;\">"),
+              std::string::npos)
+        << html;
     EXPECT_EQ(html.find("<img", html.find("<img") + 1), std::string::npos);  // no source, no img
     EXPECT_EQ(Base64("Man"), "TWFu");
     EXPECT_EQ(Base64("Ma"), "TWE=");

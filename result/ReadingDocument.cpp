@@ -5,9 +5,12 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 
 #include "reports/QtReportWriter.h"
+#include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
 #include "shell/core/Version.h"
 
@@ -30,6 +33,24 @@ class PrintBoxes final : public reports::ReportBoxes {
     reports::QtReportWriter nakshatra_, rudraksha_;
 };
 
+// Below the Rudraksha report, apart from it: a thin rule, then the notice that the reading's
+// health and bead statements are tradition, in smaller grey type.
+void AppendNotice(QTextDocument& document, const QFont& font) {
+    QTextCursor cursor(&document);
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    cursor.insertBlock(rule, QTextCharFormat());
+    QTextCharFormat small;
+    small.setFontPointSize(font.pointSizeF() * 0.85);
+    small.setForeground(QColor(0x55, 0x55, 0x55));
+    cursor.insertBlock(QTextBlockFormat(), small);
+    cursor.insertText(QString::fromUtf8(reports::TraditionNotice.data(),
+                                        static_cast<qsizetype>(reports::TraditionNotice.size())),
+                      small);
+}
+
 }  // namespace
 
 std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraName) {
@@ -40,6 +61,7 @@ std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraNa
     PrintBoxes boxes(document.get());
     modNakshatraInformation::BuildNakshatraReport(boxes, nakshatraName);
     modTarabead::BuildRudrakshaReport(boxes, nakshatraName);
+    AppendNotice(*document, font);
     return document;
 }
 

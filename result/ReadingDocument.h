@@ -12,7 +12,8 @@ namespace tarabead::result {
 
 /// The nakshatra report, then the Rudraksha report from the top of a new page, written by the
 /// same builders as the screen, with double-resolution pictures and the text in points so it
-/// prints at the same size on any printer.
+/// prints at the same size on any printer; the notice that the reading is tradition, not medical
+/// advice, closes it.
 std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraName);
 
 /// Prints the reading of nakshatraName on device (a printer or a PDF writer).

@@ -6,12 +6,14 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QtTest>
 #include <optional>
 
+#include "reports/ReadingNotice.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/core/ModuleState.h"
 #include "shell/services/testing/RecordingDialogService.h"
@@ -26,6 +28,11 @@ QString Run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString Notice() {
+    return QString::fromUtf8(reports::TraditionNotice.data(),
+                             static_cast<qsizetype>(reports::TraditionNotice.size()));
 }
 
 }  // namespace
@@ -68,6 +75,12 @@ class ReadingDocumentTest : public QObject {
         QVERIFY(text.contains(QStringLiteral("FOUR MUKHI RUDRAKSHA")));
         QVERIFY(text.contains(QStringLiteral("Ruling Planet")));
         QVERIFY(text.contains(QStringLiteral("Zeta Piscum")));
+        // The notice that the reading is tradition, not medical advice, closes the document; only
+        // the number of its last page follows it.
+        QVERIFY2(text.simplified()
+                     .remove(QRegularExpression(QStringLiteral(" \\d+$")))
+                     .endsWith(Notice()),
+                 qPrintable(text.right(400)));
 
         const QStringList images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -150,6 +163,8 @@ class ReadingDocumentTest : public QObject {
             }
         }
         QCOMPARE(pageBreaks, 1);
+        // The notice stands in a block of its own after the last bead's entries.
+        QCOMPARE(document->lastBlock().text(), Notice());
         QVERIFY(document->defaultFont().pointSizeF() > 0);  // points, not pixels
         QVERIFY(document->toPlainText().startsWith(QChar::ObjectReplacementCharacter));
     }
