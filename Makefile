@@ -5,10 +5,11 @@
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
             qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core xvfb xauth \
-            poppler-utils dpkg-dev desktop-file-utils appstream \
-            libgeonames-dev libgeonames0 libgeonames-common tzdata
+            poppler-utils dpkg-dev desktop-file-utils appstream lintian scdoc \
+            shared-mime-info xdg-utils libgeonames-dev libgeonames0 libgeonames-common tzdata
 
 BUILD      ?= build
+PKG_BUILD  ?= build-package
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -51,10 +52,18 @@ bench: configure
 	./$(BUILD)/bench/tarabead_report_bench
 	./$(BUILD)/bench/tarabead_places_bench
 
-# A Debian package of the program, checked by unpacking it and running the installed companion.
-package: build
-	cd $(BUILD) && rm -f tarabead_*.deb && cpack -G DEB
-	packaging/check-package.sh $$(ls $(BUILD)/tarabead_*.deb)
+# A Debian package of the program, built in its own folder with Debian's hardening flags
+# (dpkg-buildflags, all hardening features) on top of the Release optimisation, then checked by
+# lintian, by unpacking it and by running the installed companion.
+package: deps
+	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
+	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release \
+	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
+	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
+	cmake --build $(PKG_BUILD) -j $(JOBS)
+	cd $(PKG_BUILD) && rm -f tarabead_*.deb && cpack -G DEB
+	packaging/check-package.sh $$(ls $(PKG_BUILD)/tarabead_*.deb)
 
 # The reading-file reader under libFuzzer (needs clang); FUZZ_TIME seconds, 60 by default.
 FUZZ_TIME ?= 60
@@ -73,4 +82,4 @@ golden: build
 	done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD)
