@@ -459,11 +459,12 @@ int Batch(const Arguments& args, Streams& io) {
             const std::string_view reason = CheckRow(reader, parsed, scratch);
             // Every row keeps its input fields; a refused row has empty results and its reason.
             const std::string_view* fields = reader.Fields();
-            for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
-                if (i < reader.KeptFields()) out.PutField(fields[i]);
-                out.Put(',');
-            }
             if (reason.empty()) {
+                // Checked fields hold digits or a side letter only, nothing to quote.
+                for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
+                    out.Put(fields[i]);
+                    out.Put(',');
+                }
                 const Result r = eph::ComputeMoonNakshatra(*parsed.Details);
                 for (const ResultColumn& column : kResultColumns) {
                     column.Put(out, r);
@@ -471,6 +472,10 @@ int Batch(const Arguments& args, Streams& io) {
                 }
                 out.Put('\n');
             } else {
+                for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
+                    if (i < reader.KeptFields()) out.PutField(fields[i]);
+                    out.Put(',');
+                }
                 for (std::size_t i = 0; i < std::size(kResultColumns); ++i) out.Put(',');
                 out.PutField(reason);
                 out.Put('\n');

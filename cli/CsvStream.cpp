@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -49,17 +51,132 @@ bool FileSink::Write(const char* data, std::size_t size) {
     return true;
 }
 
-char* WriteDouble17(char* out, double value) {
-    // A whole number below 10^17 prints with all its digits and no point under %.17g, which is
-    // how an integer prints; integer conversion is several times faster than the general one.
-    if (value != 0 && std::fabs(value) < 1e17) {
-        const auto whole = static_cast<std::int64_t>(value);
-        if (static_cast<double>(whole) == value) {
-            return std::to_chars(out, out + Double17MaxLength, whole).ptr;
-        }
+namespace {
+
+// Two-digit groups "00" to "99", for writing decimal digits two at a time.
+constexpr auto kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
     }
-    // Precision 17 in the general format is defined as printf's %.17g in the C locale.
-    return std::to_chars(out, out + Double17MaxLength, value, std::chars_format::general, 17).ptr;
+    return pairs;
+}();
+
+// GCC's 128-bit integer: exact products of a 53-bit mantissa and a power of five.
+__extension__ typedef unsigned __int128 UInt128;
+
+constexpr std::uint64_t kTen16 = 10'000'000'000'000'000ULL;
+constexpr std::uint64_t kTen17 = 100'000'000'000'000'000ULL;
+
+// 5^q for q = 0 to 32; 5^32 < 2^75.
+constexpr auto kPowersOfFive = [] {
+    std::array<UInt128, 33> powers{};
+    powers[0] = 1;
+    for (std::size_t q = 1; q < powers.size(); ++q) powers[q] = powers[q - 1] * 5;
+    return powers;
+}();
+
+// round(mantissa x 2^exponent x 10^q) to the nearest integer, ties to even, computed exactly:
+// mantissa x 5^q fits in 128 bits for mantissa < 2^53 and q <= 32.
+std::uint64_t ScaledRounded(std::uint64_t mantissa, int exponent, int q) {
+    const UInt128 product = mantissa * kPowersOfFive[q];
+    const int shift = -(exponent + q);  // product x 2^-shift
+    if (shift <= 0) return static_cast<std::uint64_t>(product << -shift);
+    if (shift >= 127) return 0;
+    const UInt128 one = 1;
+    const auto quotient = static_cast<std::uint64_t>(product >> shift);
+    const UInt128 remainder = product & ((one << shift) - 1);
+    const UInt128 half = one << (shift - 1);
+    return quotient + ((remainder > half || (remainder == half && (quotient & 1))) ? 1 : 0);
+}
+
+}  // namespace
+
+char* WriteDouble17(char* out, double value) {
+    // printf's %.17g: the value rounded to 17 significant digits d0.d1...d16 x 10^X (ties to
+    // even), written in positional notation when -4 <= X < 17 and in exponent notation
+    // otherwise, without trailing zeros after the point.
+    //
+    // For 1e-15 <= |value| < 1e17 the 17 digits are computed here exactly in 128-bit integer
+    // arithmetic, several times faster than the general conversion; every other value goes to
+    // std::to_chars, whose precision form is defined as printf's.
+    const double magnitude = std::fabs(value);
+    auto general = [&] {
+        return std::to_chars(out, out + Double17MaxLength, value, std::chars_format::general, 17)
+            .ptr;
+    };
+    if (!(magnitude >= 1e-15 && magnitude < 1e17)) return general();
+    std::uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent;  // magnitude = mantissa x 2^exponent
+    if (biased == 0) {
+        exponent = -1074;
+    } else {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    // X estimated from the binary exponent (floor(b log10 2) with 78913 / 2^18 < log10 2), then
+    // corrected so that the rounded digits number exactly 17.
+    const int topBit = exponent + 63 - __builtin_clzll(mantissa);
+    int decimalExponent = (topBit * 78913) >> 18;
+    std::uint64_t digits = ScaledRounded(mantissa, exponent, 16 - decimalExponent);
+    while (digits < kTen16 || digits > kTen17) {
+        decimalExponent += digits < kTen16 ? -1 : 1;
+        if (decimalExponent < -16 || decimalExponent > 16) return general();
+        digits = ScaledRounded(mantissa, exponent, 16 - decimalExponent);
+    }
+    if (digits == kTen17) {  // rounded up into the next decade
+        digits = kTen16;
+        ++decimalExponent;
+    }
+
+    // The 17 digits: one, then two groups of eight in 32-bit arithmetic, two digits at a time.
+    char text[17];
+    text[0] = static_cast<char>('0' + digits / kTen16);
+    digits %= kTen16;
+    auto eight = [&text](std::uint32_t group, int at) {
+        for (int i = at + 6; i >= at; i -= 2) {
+            const std::uint32_t pair = (group % 100) * 2;
+            group /= 100;
+            text[i] = kDigitPairs[pair];
+            text[i + 1] = kDigitPairs[pair + 1];
+        }
+    };
+    eight(static_cast<std::uint32_t>(digits / 100'000'000), 1);
+    eight(static_cast<std::uint32_t>(digits % 100'000'000), 9);
+    int count = 17;
+    while (count > 1 && text[count - 1] == '0') --count;
+
+    if (value < 0) *out++ = '-';
+    if (decimalExponent < -4) {
+        *out++ = text[0];
+        if (count > 1) {
+            *out++ = '.';
+            out = std::copy(text + 1, text + count, out);
+        }
+        const int shown = -decimalExponent;  // 5 to 15
+        *out++ = 'e';
+        *out++ = '-';
+        *out++ = static_cast<char>('0' + shown / 10);
+        *out++ = static_cast<char>('0' + shown % 10);
+        return out;
+    }
+    if (decimalExponent < 0) {
+        *out++ = '0';
+        *out++ = '.';
+        for (int i = -1; i > decimalExponent; --i) *out++ = '0';
+        return std::copy(text, text + count, out);
+    }
+    const int whole = decimalExponent + 1;  // 1 to 17 digits before the point
+    out = std::copy(text, text + whole, out);
+    if (count > whole) {
+        *out++ = '.';
+        out = std::copy(text + whole, text + count, out);
+    }
+    return out;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -152,10 +269,7 @@ void CsvReader::Split(std::size_t end) {
     FieldCount = 0;
     Problem = {};
     bool firstQuoted = false;
-    auto keep = [this](std::string_view field) {
-        if (FieldCount < MaxFields) FieldViews[FieldCount] = field;
-        ++FieldCount;
-    };
+    auto keep = [this](std::string_view field) { Keep(field); };
     if (!std::memchr(p, '"', last - p)) {
         for (;;) {
             auto* comma = static_cast<char*>(std::memchr(p, ',', last - p));
@@ -210,6 +324,30 @@ void CsvReader::Split(std::size_t end) {
     Blank = FieldCount == 1 && !firstQuoted && FieldViews[0].empty();
 }
 
+bool CsvReader::SplitPlainLine() {
+    const char* const first = Buffer.data() + Begin;
+    const char* const last = Buffer.data() + End;
+    const char* fieldStart = first;
+    FieldCount = 0;
+    for (const char* p = first; p < last; ++p) {
+        const char c = *p;
+        if (c == ',') {
+            Keep(Trimmed(fieldStart, p));
+            fieldStart = p + 1;
+        } else if (c == '\n') {
+            Keep(Trimmed(fieldStart, p));
+            Problem = {};
+            Blank = FieldCount == 1 && FieldViews[0].empty();
+            Line = NextLine++;
+            Begin = static_cast<std::size_t>(p + 1 - Buffer.data());
+            return true;
+        } else if (c == '"') {
+            return false;
+        }
+    }
+    return false;
+}
+
 CsvReader::Result CsvReader::Next() {
     if (!Started) {
         Started = true;
@@ -219,6 +357,7 @@ CsvReader::Result CsvReader::Next() {
         if (End >= 3 && std::memcmp(Buffer.data(), "\xEF\xBB\xBF", 3) == 0) Begin = 3;
     }
     for (;;) {
+        if (SplitPlainLine()) return Result::Record;
         std::size_t end = 0;
         long lineFeeds = 0;
         const bool complete = Begin < End && FindRecordEnd(end, lineFeeds);

@@ -115,6 +115,12 @@ class CsvReader {
     // buffer holds no complete record yet.
     bool FindRecordEnd(std::size_t& end, long& lineFeeds) const;
     void Split(std::size_t end);
+    // Splits the record at Begin if it holds no quote and its line feed is in the buffer.
+    bool SplitPlainLine();
+    void Keep(std::string_view field) {
+        if (FieldCount < MaxFields) FieldViews[FieldCount] = field;
+        ++FieldCount;
+    }
 
     ByteSource& Source;
     std::vector<char> Buffer;
