@@ -407,7 +407,9 @@ void OutputBuffer::Put(std::string_view text) {
 }
 
 void OutputBuffer::PutField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    // Blanks at either end would be dropped by a reader that trims unquoted fields.
+    const bool blankEdge = !text.empty() && (IsBlank(text.front()) || IsBlank(text.back()));
+    if (!blankEdge && text.find_first_of(",\"\r\n") == std::string_view::npos) {
         Put(text);
         return;
     }

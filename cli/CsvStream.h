@@ -147,7 +147,8 @@ class OutputBuffer {
 
     void Put(char c) { *Reserve(1) = c, ++Used; }
     void Put(std::string_view text);
-    /// A field of a CSV record, in quotes when it holds a comma, a quote or a line break.
+    /// A field of a CSV record, in quotes when it holds a comma, a quote or a line break, or
+    /// begins or ends with a blank.
     void PutField(std::string_view text);
     void PutDouble17(double value) { Commit(WriteDouble17(Reserve(Double17MaxLength), value)); }
     void PutInt(long value);
