@@ -35,14 +35,16 @@ namespace zones = modVedicPlanetPosition;
 
 constexpr std::string_view kProgram = "tarabead-cli";
 
-// A whole number of 1 to maxDigits decimal digits, nothing else (no sign, no blank).
+// A whole number of 1 to maxDigits decimal digits, nothing else (no sign, no blank). A loop of
+// its own: at most four digits, and batch reads nine such numbers a row.
 std::optional<int> Digits(std::string_view text, std::size_t maxDigits) {
-    if (text.empty() || text.size() > maxDigits || text[0] < '0' || text[0] > '9') {
-        return std::nullopt;
-    }
+    if (text.empty() || text.size() > maxDigits) return std::nullopt;
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + static_cast<int>(digit);
+    }
     return value;
 }
 
@@ -60,7 +62,7 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 
 // A double with 17 significant digits, which always reads back as the same value.
 std::string Number(double value) {
-    char buffer[Double17MaxLength];
+    char buffer[Double17Room];
     return {buffer, WriteDouble17(buffer, value)};
 }
 
@@ -363,7 +365,7 @@ constexpr ResultColumn kResultColumns[] = {
     {"ayanamsa", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.Correction); }},
     {"sidereal", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.Sidereal); }},
     {"index", [](OutputBuffer& o, const Result& r) { o.PutInt(r.Index); }},
-    {"nakshatra", [](OutputBuffer& o, const Result& r) { o.PutField(r.Name); }},
+    {"nakshatra", [](OutputBuffer& o, const Result& r) { o.Put(r.Name); }},  // no comma or quote
 };
 constexpr std::string_view kErrorColumn = "error";
 
@@ -460,10 +462,23 @@ int Batch(const Arguments& args, Streams& io) {
             // Every row keeps its input fields; a refused row has empty results and its reason.
             const std::string_view* fields = reader.Fields();
             if (reason.empty()) {
-                // Checked fields hold digits or a side letter only, nothing to quote.
-                for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
-                    out.Put(fields[i]);
+                // Checked fields hold digits or a side letter only, nothing to quote. When they
+                // lie in the read buffer one comma apart, they are copied as one piece.
+                const std::size_t last = kInputColumns.size() - 1;
+                bool adjacent = true;
+                for (std::size_t i = 0; i < last && adjacent; ++i) {
+                    adjacent = fields[i].data() + fields[i].size() + 1 == fields[i + 1].data();
+                }
+                if (adjacent) {
+                    out.Put({fields[0].data(),
+                             static_cast<std::size_t>(fields[last].data() + fields[last].size() -
+                                                      fields[0].data())});
                     out.Put(',');
+                } else {
+                    for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
+                        out.Put(fields[i]);
+                        out.Put(',');
+                    }
                 }
                 const Result r = eph::ComputeMoonNakshatra(*parsed.Details);
                 for (const ResultColumn& column : kResultColumns) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cmath>
@@ -53,16 +54,6 @@ bool FileSink::Write(const char* data, std::size_t size) {
 
 namespace {
 
-// Two-digit groups "00" to "99", for writing decimal digits two at a time.
-constexpr auto kDigitPairs = [] {
-    std::array<char, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-        pairs[2 * i] = static_cast<char>('0' + i / 10);
-        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
-    }
-    return pairs;
-}();
-
 // GCC's 128-bit integer: exact products of a 53-bit mantissa and a power of five.
 __extension__ typedef unsigned __int128 UInt128;
 
@@ -77,9 +68,20 @@ constexpr auto kPowersOfFive = [] {
     return powers;
 }();
 
+// 10^-16 to 10^17 as doubles (the negative powers rounded).
+constexpr auto kPowersOfTen = [] {
+    std::array<double, 34> powers{};
+    long double power = 1e-16L;
+    for (double& p : powers) {
+        p = static_cast<double>(power);
+        power *= 10;
+    }
+    return powers;
+}();
+
 // round(mantissa x 2^exponent x 10^q) to the nearest integer, ties to even, computed exactly:
 // mantissa x 5^q fits in 128 bits for mantissa < 2^53 and q <= 32.
-std::uint64_t ScaledRounded(std::uint64_t mantissa, int exponent, int q) {
+inline std::uint64_t ScaledRounded(std::uint64_t mantissa, int exponent, int q) {
     const UInt128 product = mantissa * kPowersOfFive[q];
     const int shift = -(exponent + q);  // product x 2^-shift
     if (shift <= 0) return static_cast<std::uint64_t>(product << -shift);
@@ -89,6 +91,19 @@ std::uint64_t ScaledRounded(std::uint64_t mantissa, int exponent, int q) {
     const UInt128 remainder = product & ((one << shift) - 1);
     const UInt128 half = one << (shift - 1);
     return quotient + ((remainder > half || (remainder == half && (quotient & 1))) ? 1 : 0);
+}
+
+// The eight decimal digits of n < 10^8, leading zeros included, as ASCII in one word with the
+// first digit in the lowest byte: the halves, pairs and single digits are split in all lanes
+// at once, dividing by 10^4, 100 and 10 through multiplications that are exact in this range.
+static_assert(std::endian::native == std::endian::little, "Ascii8 stores its word little-endian");
+inline std::uint64_t Ascii8(std::uint32_t n) {
+    const std::uint64_t halves = (n / 10000) | (static_cast<std::uint64_t>(n % 10000) << 32);
+    const std::uint64_t hundreds = ((halves * 10486) >> 20) & 0x0000007F0000007FULL;
+    const std::uint64_t pairs = hundreds | ((halves - hundreds * 100) << 16);
+    const std::uint64_t tens = ((pairs * 103) >> 10) & 0x000F000F000F000FULL;
+    const std::uint64_t single = tens | ((pairs - tens * 10) << 8);
+    return single + 0x3030303030303030ULL;
 }
 
 }  // namespace
@@ -103,8 +118,7 @@ char* WriteDouble17(char* out, double value) {
     // std::to_chars, whose precision form is defined as printf's.
     const double magnitude = std::fabs(value);
     auto general = [&] {
-        return std::to_chars(out, out + Double17MaxLength, value, std::chars_format::general, 17)
-            .ptr;
+        return std::to_chars(out, out + Double17Room, value, std::chars_format::general, 17).ptr;
     };
     if (!(magnitude >= 1e-15 && magnitude < 1e17)) return general();
     std::uint64_t bits;
@@ -118,10 +132,12 @@ char* WriteDouble17(char* out, double value) {
         mantissa |= std::uint64_t{1} << 52;
         exponent = biased - 1075;
     }
-    // X estimated from the binary exponent (floor(b log10 2) with 78913 / 2^18 < log10 2), then
-    // corrected so that the rounded digits number exactly 17.
+    // X estimated from the binary exponent (floor(b log10 2) with 78913 / 2^18 < log10 2) and a
+    // comparison with the next power of ten, then corrected, should the comparison with an
+    // inexact power have misled it, until the rounded digits number exactly 17.
     const int topBit = exponent + 63 - __builtin_clzll(mantissa);
     int decimalExponent = (topBit * 78913) >> 18;
+    if (decimalExponent < 16 && magnitude >= kPowersOfTen[decimalExponent + 17]) ++decimalExponent;
     std::uint64_t digits = ScaledRounded(mantissa, exponent, 16 - decimalExponent);
     while (digits < kTen16 || digits > kTen17) {
         decimalExponent += digits < kTen16 ? -1 : 1;
@@ -133,50 +149,61 @@ char* WriteDouble17(char* out, double value) {
         ++decimalExponent;
     }
 
-    // The 17 digits: one, then two groups of eight in 32-bit arithmetic, two digits at a time.
-    char text[17];
-    text[0] = static_cast<char>('0' + digits / kTen16);
+    // The 17 digits: the first, then two groups of eight held as ASCII in 64-bit words (the
+    // first digit of a group in the lowest byte), written with whole-word stores.
+    const char first = static_cast<char>('0' + digits / kTen16);
     digits %= kTen16;
-    auto eight = [&text](std::uint32_t group, int at) {
-        for (int i = at + 6; i >= at; i -= 2) {
-            const std::uint32_t pair = (group % 100) * 2;
-            group /= 100;
-            text[i] = kDigitPairs[pair];
-            text[i + 1] = kDigitPairs[pair + 1];
-        }
+    const std::uint64_t high = Ascii8(static_cast<std::uint32_t>(digits / 100'000'000));
+    const std::uint64_t low = Ascii8(static_cast<std::uint32_t>(digits % 100'000'000));
+    auto put17 = [&](char* at) {
+        at[0] = first;
+        std::memcpy(at + 1, &high, 8);
+        std::memcpy(at + 9, &low, 8);
     };
-    eight(static_cast<std::uint32_t>(digits / 100'000'000), 1);
-    eight(static_cast<std::uint32_t>(digits % 100'000'000), 9);
-    int count = 17;
-    while (count > 1 && text[count - 1] == '0') --count;
+    // Significant digits without the trailing zeros: '0' bytes at the high end of the words.
+    constexpr std::uint64_t kZeros = 0x3030303030303030ULL;
+    int count;
+    if (low != kZeros) {
+        count = 17 - __builtin_clzll(low ^ kZeros) / 8;
+    } else if (high != kZeros) {
+        count = 9 - __builtin_clzll(high ^ kZeros) / 8;
+    } else {
+        count = 1;
+    }
 
+    // Fixed-length stores (the room after the text allows them) instead of exact-length copies.
     if (value < 0) *out++ = '-';
     if (decimalExponent < -4) {
-        *out++ = text[0];
-        if (count > 1) {
-            *out++ = '.';
-            out = std::copy(text + 1, text + count, out);
-        }
+        put17(out + 1);
+        out[0] = first;
+        out[1] = '.';
+        out += count > 1 ? count + 1 : 1;
         const int shown = -decimalExponent;  // 5 to 15
-        *out++ = 'e';
-        *out++ = '-';
-        *out++ = static_cast<char>('0' + shown / 10);
-        *out++ = static_cast<char>('0' + shown % 10);
-        return out;
+        out[0] = 'e';
+        out[1] = '-';
+        out[2] = static_cast<char>('0' + shown / 10);
+        out[3] = static_cast<char>('0' + shown % 10);
+        return out + 4;
     }
     if (decimalExponent < 0) {
-        *out++ = '0';
-        *out++ = '.';
-        for (int i = -1; i > decimalExponent; --i) *out++ = '0';
-        return std::copy(text, text + count, out);
+        std::memcpy(out, "0.0000", 6);
+        out += 1 - decimalExponent;  // "0." and the zeros after the point
+        put17(out);
+        return out + count;
     }
     const int whole = decimalExponent + 1;  // 1 to 17 digits before the point
-    out = std::copy(text, text + whole, out);
-    if (count > whole) {
-        *out++ = '.';
-        out = std::copy(text + whole, text + count, out);
+    if (count <= whole) {
+        put17(out);
+        return out + whole;
     }
-    return out;
+    // Every digit one place to the right, then the whole part back in front of the point.
+    put17(out + 1);
+    out[0] = first;
+    for (int i = 1; i < whole; ++i) {
+        out[i] = static_cast<char>(i <= 8 ? high >> (8 * (i - 1)) : low >> (8 * (i - 9)));
+    }
+    out[whole] = '.';
+    return out + count + 1;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -185,9 +212,15 @@ namespace {
 
 constexpr std::size_t kReadBlock = std::size_t{256} << 10;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+inline bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
 
-std::string_view Trimmed(const char* first, const char* last) {
+// The first comma in [p, last), or null.
+inline char* NextComma(char* p, char* last) {
+    if (p >= last) return nullptr;
+    return static_cast<char*>(std::memchr(p, ',', static_cast<std::size_t>(last - p)));
+}
+
+inline std::string_view Trimmed(const char* first, const char* last) {
     while (first < last && IsBlank(*first)) ++first;
     while (last > first && IsBlank(last[-1])) --last;
     return {first, static_cast<std::size_t>(last - first)};
@@ -272,7 +305,7 @@ void CsvReader::Split(std::size_t end) {
     auto keep = [this](std::string_view field) { Keep(field); };
     if (!std::memchr(p, '"', last - p)) {
         for (;;) {
-            auto* comma = static_cast<char*>(std::memchr(p, ',', last - p));
+            auto* comma = NextComma(p, last);
             keep(Trimmed(p, comma ? comma : last));
             if (!comma) break;
             p = comma + 1;
@@ -308,13 +341,13 @@ void CsvReader::Split(std::size_t end) {
                 if (p < last && *p != ',') {
                     if (Problem.empty())
                         Problem = "a quoted field has text after its closing quote";
-                    auto* comma = static_cast<char*>(std::memchr(p, ',', last - p));
+                    auto* comma = NextComma(p, last);
                     p = comma ? comma : last;
                 }
                 if (p == last) break;
                 ++p;
             } else {
-                auto* comma = static_cast<char*>(std::memchr(p, ',', last - p));
+                auto* comma = NextComma(p, last);
                 keep(Trimmed(p, comma ? comma : last));
                 if (!comma) break;
                 p = comma + 1;

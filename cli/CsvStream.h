@@ -71,9 +71,12 @@ class FileSink final : public ByteSink {
 
 /// Longest text WriteDouble17 produces, e.g. "-2.2250738585072014e-308".
 inline constexpr std::size_t Double17MaxLength = 24;
+/// Room WriteDouble17 needs at its output: more than the text, for copies of fixed length.
+inline constexpr std::size_t Double17Room = 40;
 
 /// Writes value exactly as printf("%.17g") does (17 significant digits, which always read back
-/// as the same double) at out, which must have Double17MaxLength bytes of room; returns the end.
+/// as the same double) at out, which must have Double17Room bytes of room; returns the end of
+/// the text, at most Double17MaxLength bytes after out.
 char* WriteDouble17(char* out, double value);
 
 /// Splits RFC 4180 CSV into records without copying: the fields are views into the read buffer,
@@ -150,7 +153,7 @@ class OutputBuffer {
     /// A field of a CSV record, in quotes when it holds a comma, a quote or a line break, or
     /// begins or ends with a blank.
     void PutField(std::string_view text);
-    void PutDouble17(double value) { Commit(WriteDouble17(Reserve(Double17MaxLength), value)); }
+    void PutDouble17(double value) { Commit(WriteDouble17(Reserve(Double17Room), value)); }
     void PutInt(long value);
 
     /// Writes out everything collected; false if any write so far failed.

@@ -18,8 +18,10 @@ std::string Printf17(double value) {
 }
 
 std::string Written17(double value) {
-    char buffer[Double17MaxLength];
-    return {buffer, WriteDouble17(buffer, value)};
+    char buffer[Double17Room];
+    const char* end = WriteDouble17(buffer, value);
+    EXPECT_LE(end - buffer, static_cast<std::ptrdiff_t>(Double17MaxLength));
+    return std::string(static_cast<const char*>(buffer), end);
 }
 
 TEST(WriteDouble17, WritesWhatPrintfWritesAtTheEdges) {
