@@ -689,7 +689,8 @@ std::string VersionText() { return std::string(kProgram) + " " + TARABEAD_VERSIO
 
 std::string UsageText() {
     std::string text = "usage: " + std::string(kProgram) + " COMMAND [OPTION...] [OPERAND...]\n" +
-                       "       " + std::string(kProgram) + " --help | --version\n\n" +
+                       "       " + std::string(kProgram) + " --help | --version\n" + "       " +
+                       std::string(kProgram) + " help [COMMAND]\n\n" +
                        "The birth nakshatra of the Moon from the command line.\n\nCommands:\n";
     for (const CommandSpec& command : kCommands) {
         text += "  " + std::string(command.Name);
