@@ -1,5 +1,6 @@
 #include "cli/CsvStream.h"
 
+#include <emmintrin.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -82,7 +83,10 @@ constexpr auto kPowersOfTen = [] {
 // round(mantissa x 2^exponent x 10^q) to the nearest integer, ties to even, computed exactly:
 // mantissa x 5^q fits in 128 bits for mantissa < 2^53 and q <= 32.
 inline std::uint64_t ScaledRounded(std::uint64_t mantissa, int exponent, int q) {
-    const UInt128 product = mantissa * kPowersOfFive[q];
+    // One 64 x 64-bit multiplication while 5^q fits in 64 bits (q <= 27, |value| >= 10^-11).
+    const UInt128 product =
+        q <= 27 ? static_cast<UInt128>(mantissa) * static_cast<std::uint64_t>(kPowersOfFive[q])
+                : mantissa * kPowersOfFive[q];
     const int shift = -(exponent + q);  // product x 2^-shift
     if (shift <= 0) return static_cast<std::uint64_t>(product << -shift);
     if (shift >= 127) return 0;
@@ -362,18 +366,41 @@ bool CsvReader::SplitPlainLine() {
     const char* const last = Buffer.data() + End;
     const char* fieldStart = first;
     FieldCount = 0;
-    for (const char* p = first; p < last; ++p) {
+    auto lineEnd = [&](const char* p) {
+        Keep(Trimmed(fieldStart, p));
+        Problem = {};
+        Blank = FieldCount == 1 && FieldViews[0].empty();
+        Line = NextLine++;
+        Begin = static_cast<std::size_t>(p + 1 - Buffer.data());
+        return true;
+    };
+    const char* p = first;
+    // Sixteen bytes at a time: masks of the commas and of the first line feed or quote.
+    const __m128i comma = _mm_set1_epi8(','), lineFeed = _mm_set1_epi8('\n'),
+                  quote = _mm_set1_epi8('"');
+    for (; last - p >= 16; p += 16) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+        unsigned commas = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(block, comma)));
+        const auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_cmpeq_epi8(block, lineFeed), _mm_cmpeq_epi8(block, quote))));
+        if (stops) commas &= (stops & (0u - stops)) - 1;  // the commas before the stop
+        for (; commas; commas &= commas - 1) {
+            const char* at = p + __builtin_ctz(commas);
+            Keep(Trimmed(fieldStart, at));
+            fieldStart = at + 1;
+        }
+        if (stops) {
+            const char* at = p + __builtin_ctz(stops);
+            return *at == '\n' && lineEnd(at);
+        }
+    }
+    for (; p < last; ++p) {
         const char c = *p;
         if (c == ',') {
             Keep(Trimmed(fieldStart, p));
             fieldStart = p + 1;
         } else if (c == '\n') {
-            Keep(Trimmed(fieldStart, p));
-            Problem = {};
-            Blank = FieldCount == 1 && FieldViews[0].empty();
-            Line = NextLine++;
-            Begin = static_cast<std::size_t>(p + 1 - Buffer.data());
-            return true;
+            return lineEnd(p);
         } else if (c == '"') {
             return false;
         }

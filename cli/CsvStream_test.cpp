@@ -160,6 +160,9 @@ TEST(CsvReader, SplitsRfc4180Records) {
          "1:a|c !a quoted field has text after its closing quote\n"},
         {"a quote left open to the end", "x\n\"open,\nrest",
          "1:x\n2:open,\nrest !a quoted field is not closed\n"},
+        {"long rows: a quote after the 16th byte, a comma on the 16th",
+         "0123456789,0123456789,\"q,x\"\n0123456789abcde,\n0123456789abcdefghij\n",
+         "1:0123456789|0123456789|q,x\n2:0123456789abcde|\n3:0123456789abcdefghij\n"},
         {"more fields than are kept", std::string(40, ',') + "\n",
          "1:" + std::string(31, '|') + " (41 fields)\n"},
     };
