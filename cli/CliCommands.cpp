@@ -1,19 +1,29 @@
 #include "cli/CliCommands.h"
 
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <istream>
+#include <memory>
 #include <ostream>
-#include <sstream>
 
 #include "chart/modVedicEphemeris.h"
+#include "cli/CsvStream.h"
 #include "reports/ReportBuilders.h"
 #include "reports/modNakshatraInformation.h"
 #include "reports/pictures/ReportPictureData.h"
 #include "shell/core/CalendarCheck.h"
 #include "shell/core/InputRules.h"
+#include "shell/core/Version.h"
 #include "timezones/modVedicPlanetPosition.h"
+
 
 namespace tarabead::cli {
 
@@ -22,26 +32,19 @@ namespace {
 namespace eph = modVedicEphemeris;
 namespace zones = modVedicPlanetPosition;
 
-constexpr std::string_view kBatchHeader =
-    "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst";
-constexpr std::string_view kResultHeader = "ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra";
+constexpr std::string_view kProgram = "tarabead-cli";
 
-// A whole number of 1 to maxDigits decimal digits, nothing else (no sign, no blank).
+// A whole number of 1 to maxDigits decimal digits, nothing else (no sign, no blank). A loop of
+// its own: at most four digits, and batch reads nine such numbers a row.
 std::optional<int> Digits(std::string_view text, std::size_t maxDigits) {
     if (text.empty() || text.size() > maxDigits) return std::nullopt;
     int value = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
+    for (const char c : text) {
+        const unsigned digit = static_cast<unsigned char>(c) - unsigned{'0'};
+        if (digit > 9) return std::nullopt;
+        value = value * 10 + static_cast<int>(digit);
     }
     return value;
-}
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
-        s.remove_suffix(1);
-    return s;
 }
 
 std::vector<std::string_view> Split(std::string_view s, char separator) {
@@ -58,9 +61,8 @@ std::vector<std::string_view> Split(std::string_view s, char separator) {
 
 // A double with 17 significant digits, which always reads back as the same value.
 std::string Number(double value) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.17g", value);
-    return buffer;
+    char buffer[Double17Room];
+    return {buffer, WriteDouble17(buffer, value)};
 }
 
 std::optional<int> InRange(std::string_view text, std::size_t maxDigits, int low, int high) {
@@ -69,6 +71,8 @@ std::optional<int> InRange(std::string_view text, std::size_t maxDigits, int low
     return value;
 }
 
+std::string ErrnoText() { return std::strerror(errno); }
+
 }  // namespace
 
 ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string_view year,
@@ -76,16 +80,15 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
                        std::string_view lonDeg, std::string_view lonMin, std::string_view lonDir,
                        bool dst) {
     const auto y = InRange(year, 4, FirstYear, LastYear);
-    if (!y) {
-        return {std::nullopt, "the year must be a number from " + std::to_string(FirstYear) +
-                                  " to " + std::to_string(LastYear)};
-    }
+    static_assert(FirstYear == 1905 && LastYear == 2050 && LastHour == 24,
+                  "the messages below name the input limits");
+    if (!y) return {std::nullopt, "the year must be a number from 1905 to 2050"};
     const auto m = InRange(month, 2, 1, 12);
     if (!m) return {std::nullopt, "the month must be a number from 1 to 12"};
     const auto d = InRange(day, 2, 1, LastDay);
     if (!d) return {std::nullopt, "the day must be a number from 1 to 31"};
     if (auto message = CalendarCheck(*d - 1, *m - 1, *y); !message.empty()) {
-        return {std::nullopt, std::string(message)};
+        return {std::nullopt, message};
     }
     const auto h = InRange(hour, 2, 0, LastHour);
     if (!h) return {std::nullopt, "the hour must be a number from 0 to 24"};
@@ -116,77 +119,156 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
     return {b, {}};
 }
 
-std::string UsageText() {
-    return "usage:\n"
-           "  tarabead-cli nakshatra --date YYYY-MM-DD --time H:MM --zone ROW\n"
-           "                         --longitude DEG:MIN{E|W} [--latitude DEG:MIN{N|S}]\n"
-           "                         [--dst] [--details]\n"
-           "      prints the birth nakshatra of the Moon; ROW is a row of 'tarabead-cli zones'.\n"
-           "      --details prints every quantity of the calculation, one 'key value' a line.\n"
-           "  tarabead-cli report NAME [--format text|html] [--output FILE]\n"
-           "      writes both reports of the nakshatra NAME (e.g. \"Purva Ashadha\") as plain\n"
-           "      text (the default) or as one HTML page with the pictures inline.\n"
-           "  tarabead-cli zones\n"
-           "      prints the 71 time zones: row, text, hours, minutes, tab-separated.\n"
-           "  tarabead-cli batch < input.csv > output.csv\n"
-           "      reads rows of " +
-           std::string(kBatchHeader) +
-           "\n"
-           "      (lon_dir E or W, dst 0 or 1) and adds the columns\n"
-           "      " +
-           std::string(kResultHeader) + ".\n";
+const std::string* Arguments::Value(std::string_view name) const {
+    for (const auto& [option, value] : Values) {
+        if (option == name) return &value;
+    }
+    return nullptr;
+}
+
+bool Arguments::Flag(std::string_view name) const {
+    for (std::string_view flag : Flags) {
+        if (flag == name) return true;
+    }
+    return false;
 }
 
 namespace {
 
-int UsageError(std::ostream& err, std::string_view problem) {
-    err << "tarabead-cli: " << problem << "\n" << UsageText();
-    return ExitStatus::Usage;
-}
+// ---------------------------------------------------------------------------------------------
+// Files
 
-int Zones(std::ostream& out) {
-    const auto table = zones::TimeZoneTable();
-    for (int row = 0; row < zones::TimeZoneCount; ++row) {
-        out << row << '\t' << table[row].Name << '\t' << table[row].Hours << '\t'
-            << table[row].Minutes << '\n';
+// The output a command writes: standard output, or a file written whole or not at all. A file
+// is written under a unique name in the target's folder and renamed over the target when
+// complete, so a failed run never leaves half a file, and two runs writing the same file at once
+// leave one of them whole.
+class OutputTarget {
+  public:
+    OutputTarget(const std::string* path, std::ostream& out) : Out(out) {
+        if (path && *path != "-") Path = *path;
     }
-    return ExitStatus::Success;
-}
+    OutputTarget(const OutputTarget&) = delete;
+    OutputTarget& operator=(const OutputTarget&) = delete;
+    ~OutputTarget() {
+        if (Fd >= 0) ::close(Fd);
+        if (!Temporary.empty()) ::unlink(Temporary.c_str());
+    }
 
-int Nakshatra(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> date, time, zone, longitude, latitude;
-    bool dst = false, details = false;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        std::optional<std::string>* target = a == "--date"        ? &date
-                                             : a == "--time"      ? &time
-                                             : a == "--zone"      ? &zone
-                                             : a == "--longitude" ? &longitude
-                                             : a == "--latitude"  ? &latitude
-                                                                  : nullptr;
-        if (target) {
-            if (i + 1 >= args.size()) return UsageError(err, a + " needs a value");
-            if (*target) return UsageError(err, a + " is given twice");
-            *target = args[++i];
-        } else if (a == "--dst") {
-            dst = true;
-        } else if (a == "--details") {
-            details = true;
-        } else {
-            return UsageError(err, "unknown argument '" + a + "'");
+    /// Opens the file; false with Error set if it cannot be written.
+    bool Open() {
+        if (Path.empty()) {
+            Sink = std::make_unique<StreamSink>(Out);
+            return true;
         }
-    }
-    if (!date || !time || !zone || !longitude) {
-        return UsageError(err, "--date, --time, --zone and --longitude are required");
+        const std::filesystem::path target(Path);
+        std::filesystem::path folder = target.parent_path();
+        if (folder.empty()) folder = ".";
+        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
+        Fd = ::mkstemp(pattern.data());
+        if (Fd < 0) return Fail();
+        Temporary = pattern;
+        // The new file gets the permissions the target has, or those a new file would get.
+        struct stat existing {};
+        mode_t mode;
+        if (::stat(Path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+            mode = existing.st_mode & 07777;
+        } else {
+            const mode_t mask = ::umask(0);
+            ::umask(mask);
+            mode = 0666 & ~mask;
+        }
+        if (::fchmod(Fd, mode) != 0) return Fail();
+        Sink = std::make_unique<FileSink>(Fd);
+        return true;
     }
 
-    auto fail = [&err](std::string_view reason) {
-        err << "tarabead-cli: " << reason << "\n";
-        return ExitStatus::BadInput;
-    };
-    const auto dateParts = Split(*date, '-');
+    ByteSink& Bytes() { return *Sink; }
+
+    /// Puts the file in place (or flushes standard output); false with Error set on a failure.
+    bool Commit() {
+        if (Path.empty()) {
+            Out.flush();
+            if (!Out) {
+                Error = "cannot write standard output";
+                return false;
+            }
+            return true;
+        }
+        const int fd = Fd;
+        Fd = -1;
+        if (::close(fd) != 0) return Fail();
+        if (::rename(Temporary.c_str(), Path.c_str()) != 0) return Fail();
+        Temporary.clear();
+        return true;
+    }
+
+    /// Records errno as the reason the target cannot be written.
+    bool Fail() {
+        Error = "cannot write " + (Path.empty() ? std::string("standard output") : Path) + ": " +
+                ErrnoText();
+        return false;
+    }
+
+    std::string Error;
+
+  private:
+    std::ostream& Out;
+    std::string Path, Temporary;
+    int Fd = -1;
+    std::unique_ptr<ByteSink> Sink;
+};
+
+// The input a command reads: standard input, or a file.
+class InputSource {
+  public:
+    InputSource(const std::string* path, std::istream& in) : In(in) {
+        if (path && *path != "-") Path = *path;
+    }
+    InputSource(const InputSource&) = delete;
+    InputSource& operator=(const InputSource&) = delete;
+    ~InputSource() {
+        if (Fd >= 0) ::close(Fd);
+    }
+
+    bool Open() {
+        if (Path.empty()) {
+            Source = std::make_unique<StreamSource>(In);
+            return true;
+        }
+        Fd = ::open(Path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (Fd < 0) return false;
+        Source = std::make_unique<FileSource>(Fd);
+        return true;
+    }
+
+    ByteSource& Bytes() { return *Source; }
+    /// The name to show in messages: the file as the user gave it, or empty for standard input.
+    const std::string& Name() const { return Path; }
+    std::string Error() const {
+        return "cannot read " + (Path.empty() ? std::string("standard input") : Path) + ": " +
+               ErrnoText();
+    }
+
+  private:
+    std::istream& In;
+    std::string Path;
+    int Fd = -1;
+    std::unique_ptr<ByteSource> Source;
+};
+
+int Fail(std::ostream& err, std::string_view reason) {
+    err << kProgram << ": " << reason << "\n";
+    return ExitStatus::BadInput;
+}
+
+// ---------------------------------------------------------------------------------------------
+// nakshatra
+
+int Nakshatra(const Arguments& args, Streams& io) {
+    auto fail = [&io](std::string_view reason) { return Fail(io.Err, reason); };
+    const auto dateParts = Split(*args.Value("--date"), '-');
     if (dateParts.size() != 3) return fail("the date must be written YYYY-MM-DD");
-    const auto timeParts = Split(*time, ':');
+    const auto timeParts = Split(*args.Value("--time"), ':');
     if (timeParts.size() != 2) return fail("the time must be written H:MM");
     // DEG:MIN followed by one side letter.
     auto coordinate = [](std::string_view text,
@@ -197,9 +279,9 @@ int Nakshatra(const std::vector<std::string>& args, std::ostream& out, std::ostr
         parts.push_back(text.substr(text.size() - 1));
         return parts;
     };
-    const auto lon = coordinate(*longitude, "EW");
+    const auto lon = coordinate(*args.Value("--longitude"), "EW");
     if (!lon) return fail("the longitude must be written DEG:MIN followed by E or W");
-    if (latitude) {
+    if (const std::string* latitude = args.Value("--latitude")) {
         const auto lat = coordinate(*latitude, "NS");
         if (!lat || !Digits((*lat)[0], 3) || !Digits((*lat)[1], 3)) {
             return fail(
@@ -207,163 +289,458 @@ int Nakshatra(const std::vector<std::string>& args, std::ostream& out, std::ostr
         }
     }
     const ParsedBirth parsed =
-        ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1], *zone,
-                   (*lon)[0], (*lon)[1], (*lon)[2], dst);
+        ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1],
+                   *args.Value("--zone"), (*lon)[0], (*lon)[1], (*lon)[2], args.Flag("--dst"));
     if (!parsed.Details) return fail(parsed.Error);
 
     const eph::MoonNakshatraResult r = eph::ComputeMoonNakshatra(*parsed.Details);
-    if (details) {
-        out << "ut " << Number(r.UT) << "\njdn " << Number(r.JDN) << "\nt " << Number(r.T)
-            << "\nlambda " << Number(r.Lambda) << "\nayanamsa " << Number(r.Correction)
-            << "\nsidereal " << Number(r.Sidereal) << "\nindex " << r.Index << "\nnakshatra "
-            << r.Name << "\n";
+    if (args.Flag("--details")) {
+        io.Out << "ut " << Number(r.UT) << "\njdn " << Number(r.JDN) << "\nt " << Number(r.T)
+               << "\nlambda " << Number(r.Lambda) << "\nayanamsa " << Number(r.Correction)
+               << "\nsidereal " << Number(r.Sidereal) << "\nindex " << r.Index << "\nnakshatra "
+               << r.Name << "\n";
     } else {
-        out << r.Name << "\n";
+        io.Out << r.Name << "\n";
     }
     return ExitStatus::Success;
 }
 
-// Writes bytes to path through a temporary file beside it, so that a failure never leaves a
-// half-written file in place of an earlier one.
-bool WriteFileAtomically(const std::string& path, const std::string& bytes, std::string& error) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    fs::path temporary = target;
-    temporary += ".tarabead-tmp";
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-        file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        file.close();
-        if (!file) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, target, ec);
-    if (ec) {
-        std::error_code ignored;
-        fs::remove(temporary, ignored);
-        error = "cannot replace " + path + ": " + ec.message();
-        return false;
-    }
-    return true;
-}
+// ---------------------------------------------------------------------------------------------
+// report
 
-int Report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::optional<std::string> name, format, output;
-    for (std::size_t i = 1; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if (a == "--format" || a == "--output") {
-            if (i + 1 >= args.size()) return UsageError(err, a + " needs a value");
-            auto& target = a == "--format" ? format : output;
-            if (target) return UsageError(err, a + " is given twice");
-            target = args[++i];
-        } else if (a.rfind("--", 0) == 0) {
-            return UsageError(err, "unknown argument '" + a + "'");
-        } else if (!name) {
-            name = a;
-        } else {
-            return UsageError(err, "report takes one NAME; put a name with a blank in quotes");
-        }
+int Report(const Arguments& args, Streams& io) {
+    const std::string& name = args.Operands[0];
+    const std::string* format = args.Value("--format");
+    const std::string kind = format ? *format : "text";
+    if (kind != "text" && kind != "html") {
+        io.Err << kProgram << ": --format is text or html\n";
+        return ExitStatus::Usage;
     }
-    if (!name) return UsageError(err, "report needs the NAME of a nakshatra");
-    const std::string kind = format.value_or("text");
-    if (kind != "text" && kind != "html") return UsageError(err, "--format is text or html");
-
-    if (modNakshatraInformation::FindNakshatra(*name) == nullptr) {
-        err << modTarabead::NoKnownNakshatraText << "\n";
+    if (modNakshatraInformation::FindNakshatra(name) == nullptr) {
+        io.Err << modTarabead::NoKnownNakshatraText << "\n";
         return ExitStatus::BadInput;
     }
     const std::string document =
-        kind == "text" ? reports::ReadingAsText(*name)
-                       : reports::ReadingAsHtml(*name, [](reports::PictureList list, int number) {
+        kind == "text" ? reports::ReadingAsText(name)
+                       : reports::ReadingAsHtml(name, [](reports::PictureList list, int number) {
                              return std::string(reports::ReportPicturePng(list, number));
                          });
-    if (!output) {
-        out << document;
-        return ExitStatus::Success;
+    OutputTarget output(args.Value("--output"), io.Out);
+    if (!output.Open()) return Fail(io.Err, output.Error);
+    if (!output.Bytes().Write(document.data(), document.size())) {
+        output.Fail();
+        return Fail(io.Err, output.Error);
     }
-    std::string error;
-    if (!WriteFileAtomically(*output, document, error)) {
-        err << "tarabead-cli: " << error << "\n";
-        return ExitStatus::BadInput;
+    if (!output.Commit()) return Fail(io.Err, output.Error);
+    return ExitStatus::Success;
+}
+
+// ---------------------------------------------------------------------------------------------
+// zones
+
+int Zones(const Arguments&, Streams& io) {
+    const auto table = zones::TimeZoneTable();
+    for (int row = 0; row < zones::TimeZoneCount; ++row) {
+        io.Out << row << '\t' << table[row].Name << '\t' << table[row].Hours << '\t'
+               << table[row].Minutes << '\n';
     }
     return ExitStatus::Success;
 }
 
-int Batch(std::istream& in, std::ostream& out, std::ostream& err) {
-    std::string line;
-    if (!std::getline(in, line) || Trim(line) != kBatchHeader) {
-        err << "tarabead-cli: line 1: the input must start with the header " << kBatchHeader
-            << "\n";
+// ---------------------------------------------------------------------------------------------
+// batch
+
+constexpr std::array<std::string_view, 10> kInputColumns{
+    "day", "month", "year", "hour", "minute", "zone", "lon_deg", "lon_min", "lon_dir", "dst"};
+
+// The columns batch adds after the input's, each with the writer of its value.
+struct ResultColumn {
+    std::string_view Name;
+    void (*Put)(OutputBuffer&, const eph::MoonNakshatraResult&);
+};
+using Result = eph::MoonNakshatraResult;
+constexpr ResultColumn kResultColumns[] = {
+    {"ut", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.UT); }},
+    {"jdn", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.JDN); }},
+    {"t", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.T); }},
+    {"lambda", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.Lambda); }},
+    {"ayanamsa", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.Correction); }},
+    {"sidereal", [](OutputBuffer& o, const Result& r) { o.PutDouble17(r.Sidereal); }},
+    {"index", [](OutputBuffer& o, const Result& r) { o.PutInt(r.Index); }},
+    {"nakshatra", [](OutputBuffer& o, const Result& r) { o.Put(r.Name); }},  // no comma or quote
+};
+constexpr std::string_view kErrorColumn = "error";
+
+std::string JoinedInputHeader() {
+    std::string header;
+    for (std::string_view name : kInputColumns) {
+        if (!header.empty()) header += ',';
+        header += name;
+    }
+    return header;
+}
+
+std::string JoinedResultHeader() {
+    std::string header;
+    for (const ResultColumn& column : kResultColumns) {
+        if (!header.empty()) header += ',';
+        header += column.Name;
+    }
+    return header;
+}
+
+// The reason a batch row is refused, or empty; scratch holds a reason that has to be composed.
+std::string_view CheckRow(const CsvReader& reader, ParsedBirth& parsed,
+                          std::array<char, 64>& scratch) {
+    if (!reader.Problem.empty()) return reader.Problem;
+    if (reader.FieldCount != kInputColumns.size()) {
+        // "expected N columns, found M"
+        char* const last = scratch.data() + scratch.size();
+        constexpr std::string_view expected = "expected ", found = " columns, found ";
+        char* end = std::copy(expected.begin(), expected.end(), scratch.data());
+        end = std::to_chars(end, last, kInputColumns.size()).ptr;
+        end = std::copy(found.begin(), found.end(), end);
+        end = std::to_chars(end, last, reader.FieldCount).ptr;
+        return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
+    }
+    const std::string_view* f = reader.Fields();
+    if (f[9] != "0" && f[9] != "1") return "dst must be 0 or 1";
+    parsed = ParseBirth(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9] == "1");
+    return parsed.Error;
+}
+
+int Batch(const Arguments& args, Streams& io) {
+    InputSource input(args.Operands.empty() ? nullptr : &args.Operands[0], io.In);
+    if (!input.Open()) return Fail(io.Err, input.Error());
+    OutputTarget output(args.Value("--output"), io.Out);
+    if (!output.Open()) return Fail(io.Err, output.Error);
+
+    // Messages about rows name the file they come from, unless it is standard input.
+    auto rowMessage = [&](long line, std::string_view reason) {
+        io.Err << kProgram << ": ";
+        if (!input.Name().empty()) io.Err << input.Name() << ": ";
+        io.Err << "line " << line << ": " << reason << "\n";
+    };
+
+    CsvReader reader(input.Bytes());
+    CsvReader::Result next = reader.Next();
+    if (next == CsvReader::Result::ReadFailed) return Fail(io.Err, input.Error());
+    bool headerOk = next == CsvReader::Result::Record && reader.Problem.empty() &&
+                    reader.FieldCount == kInputColumns.size();
+    for (std::size_t i = 0; headerOk && i < kInputColumns.size(); ++i) {
+        headerOk = reader.Fields()[i] == kInputColumns[i];
+    }
+    if (!headerOk) {
+        rowMessage(1, "the input must start with the header " + JoinedInputHeader());
         return ExitStatus::BadInput;
     }
-    out << kBatchHeader << ',' << kResultHeader << '\n';
+
     bool anyFailed = false;
-    long lineNumber = 1;
-    while (std::getline(in, line)) {
-        ++lineNumber;
-        const std::string_view row = Trim(line);
-        if (row.empty()) continue;
-        auto fields = Split(row, ',');
-        for (auto& f : fields) f = Trim(f);
-        auto reject = [&](std::string_view reason) {
-            err << "tarabead-cli: line " << lineNumber << ": " << reason << "\n";
-            anyFailed = true;
-        };
-        if (fields.size() != 10) {
-            reject("expected 10 columns, found " + std::to_string(fields.size()));
-            continue;
+    {
+        OutputBuffer out(output.Bytes());
+        out.Put(JoinedInputHeader());
+        out.Put(',');
+        out.Put(JoinedResultHeader());
+        out.Put(',');
+        out.Put(kErrorColumn);
+        out.Put('\n');
+
+        std::array<char, 64> scratch;
+        ParsedBirth parsed;
+        while (!out.Failed()) {
+            next = reader.Next();
+            if (next == CsvReader::Result::End) break;
+            if (next == CsvReader::Result::ReadFailed) {
+                Fail(io.Err, input.Error());
+                return ExitStatus::BadInput;
+            }
+            if (next == CsvReader::Result::TooLong) {
+                rowMessage(reader.Line + 1, "a row is longer than 16 MiB; is a quote not closed?");
+                return ExitStatus::BadInput;
+            }
+            if (reader.Blank) continue;
+
+            const std::string_view reason = CheckRow(reader, parsed, scratch);
+            // Every row keeps its input fields; a refused row has empty results and its reason.
+            const std::string_view* fields = reader.Fields();
+            if (reason.empty()) {
+                // Checked fields hold digits or a side letter only, nothing to quote. When they
+                // lie in the read buffer one comma apart, they are copied as one piece.
+                const std::size_t last = kInputColumns.size() - 1;
+                bool adjacent = true;
+                for (std::size_t i = 0; i < last && adjacent; ++i) {
+                    adjacent = fields[i].data() + fields[i].size() + 1 == fields[i + 1].data();
+                }
+                if (adjacent) {
+                    out.Put({fields[0].data(),
+                             static_cast<std::size_t>(fields[last].data() + fields[last].size() -
+                                                      fields[0].data())});
+                    out.Put(',');
+                } else {
+                    for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
+                        out.Put(fields[i]);
+                        out.Put(',');
+                    }
+                }
+                const Result r = eph::ComputeMoonNakshatra(*parsed.Details);
+                for (const ResultColumn& column : kResultColumns) {
+                    column.Put(out, r);
+                    out.Put(',');
+                }
+                out.Put('\n');
+            } else {
+                for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
+                    if (i < reader.KeptFields()) out.PutField(fields[i]);
+                    out.Put(',');
+                }
+                for (std::size_t i = 0; i < std::size(kResultColumns); ++i) out.Put(',');
+                out.PutField(reason);
+                out.Put('\n');
+                rowMessage(reader.Line, reason);
+                anyFailed = true;
+            }
         }
-        if (fields[9] != "0" && fields[9] != "1") {
-            reject("dst must be 0 or 1");
-            continue;
+        if (!out.Flush()) {
+            output.Fail();
+            return Fail(io.Err, output.Error);
         }
-        const ParsedBirth parsed =
-            ParseBirth(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], fields[6],
-                       fields[7], fields[8], fields[9] == "1");
-        if (!parsed.Details) {
-            reject(parsed.Error);
-            continue;
-        }
-        const eph::MoonNakshatraResult r = eph::ComputeMoonNakshatra(*parsed.Details);
-        for (const auto& f : fields) out << f << ',';
-        out << Number(r.UT) << ',' << Number(r.JDN) << ',' << Number(r.T) << ',' << Number(r.Lambda)
-            << ',' << Number(r.Correction) << ',' << Number(r.Sidereal) << ',' << r.Index << ','
-            << r.Name << '\n';
     }
-    out.flush();
+    if (!output.Commit()) return Fail(io.Err, output.Error);
     return anyFailed ? ExitStatus::BadInput : ExitStatus::Success;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The table of commands
+
+constexpr OptionSpec kNakshatraOptions[] = {
+    {"--date", "YYYY-MM-DD", "date of birth, years 1905 to 2050", true},
+    {"--time", "H:MM", "local clock time of birth, hour 0 to 24", true},
+    {"--zone", "ROW", "row of the time zone in 'tarabead-cli zones', 0 to 70", true},
+    {"--longitude", "DEG:MIN{E|W}", "longitude of the place, east or west of Greenwich", true},
+    {"--latitude", "DEG:MIN{N|S}", "latitude of the place; checked, it does not change the result"},
+    {"--dst", "", "the clock was one hour ahead of zone time (daylight saving)"},
+    {"--details", "", "print every quantity of the calculation, one 'key value' a line"},
+};
+
+constexpr OptionSpec kReportOptions[] = {
+    {"--format", "text|html", "plain text (the default) or one HTML page with the pictures inline"},
+    {"--output", "FILE", "write to FILE instead of standard output ('-' is standard output)"},
+};
+
+constexpr OptionSpec kBatchOptions[] = {
+    {"--output", "FILE", "write to FILE instead of standard output ('-' is standard output)"},
+};
+
+constexpr CommandSpec kCommands[] = {
+    {"nakshatra", "", 0, 0, "the birth nakshatra of the Moon for one set of birth details",
+     "Prints the birth nakshatra of the Moon. ROW is a row of 'tarabead-cli zones'. With\n"
+     "--details it prints ut, jdn, t, lambda, ayanamsa, sidereal, index and nakshatra, one\n"
+     "'key value' a line, doubles with 17 significant digits.\n",
+     kNakshatraOptions, Nakshatra},
+    {"report", "NAME", 1, 1, "both reports of a nakshatra as plain text or HTML",
+     "Writes both reports of the nakshatra NAME (e.g. \"Purva Ashadha\", in quotes because of\n"
+     "the blank) as plain UTF-8 text or as one HTML page with the pictures inline.\n",
+     kReportOptions, Report},
+    {"zones",
+     "",
+     0,
+     0,
+     "the 71 time zones: row, text, hours, minutes, tab-separated",
+     "Prints the 71 time zones, one a line: row, text, hours, minutes, tab-separated.\n",
+     {},
+     Zones},
+    {"batch", "[FILE|-]", 0, 1, "the birth nakshatra of every row of a CSV file",
+     "Reads CSV (RFC 4180) from FILE, or from standard input when FILE is '-' or missing. The\n"
+     "first row is the header\n"
+     "  day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
+     "(lon_dir E or W, dst 0 or 1). Writes one row for every input row: its fields, then\n"
+     "  ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra,error\n"
+     "A refused row keeps its fields, has empty results and its reason in the error column;\n"
+     "the reason and the line are also printed on standard error, and the exit status is 1.\n",
+     kBatchOptions, Batch},
+};
+
+const CommandSpec* FindCommand(std::string_view name) {
+    for (const CommandSpec& command : kCommands) {
+        if (command.Name == name) return &command;
+    }
+    return nullptr;
+}
+
+// Words joined with blanks and broken before a word that would pass the 100th column; the lines
+// after the first start at column indent.
+std::string Wrapped(std::string_view first, const std::vector<std::string>& words,
+                    std::size_t indent) {
+    std::string text(first);
+    std::size_t column = text.size();
+    for (const std::string& word : words) {
+        if (column + 1 + word.size() > 100) {
+            text += '\n' + std::string(indent, ' ');
+            column = indent;
+        } else {
+            text += ' ';
+            ++column;
+        }
+        text += word;
+        column += word.size();
+    }
+    return text + '\n';
+}
+
+std::string Synopsis(const CommandSpec& command) {
+    std::vector<std::string> words;
+    for (const OptionSpec& option : command.Options) {
+        std::string word(option.Name);
+        if (!option.Value.empty()) word += ' ' + std::string(option.Value);
+        words.push_back(option.Required ? word : '[' + word + ']');
+    }
+    if (!command.Operands.empty()) words.emplace_back(command.Operands);
+    const std::string first = "usage: " + std::string(kProgram) + ' ' + std::string(command.Name);
+    return Wrapped(first, words, first.size() + 1);
+}
+
+std::string OptionLine(std::string_view names, std::string_view help) {
+    std::string line = "  " + std::string(names);
+    line += line.size() < 30 ? std::string(30 - line.size(), ' ') : "\n" + std::string(30, ' ');
+    return line + std::string(help) + '\n';
+}
+
+int UsageError(Streams& io, const CommandSpec* command, std::string_view problem) {
+    io.Err << kProgram << ": " << problem << "\n";
+    if (command) {
+        io.Err << Synopsis(*command) << "Try '" << kProgram << ' ' << command->Name
+               << " --help' for more information.\n";
+    } else {
+        io.Err << "usage: " << kProgram << " COMMAND [OPTION...] [OPERAND...]\n"
+               << "Try '" << kProgram << " --help' for more information.\n";
+    }
+    return ExitStatus::Usage;
+}
+
+// Parses a command's arguments against its table of options: "--name VALUE", "--name=VALUE",
+// flags, operands ('-' among them), and "--" before operands that begin with a dash.
+int RunCommand(const CommandSpec& command, const std::vector<std::string>& args, Streams& io) {
+    Arguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (optionsEnded || a == "-" || a.empty() || a[0] != '-') {
+            parsed.Operands.push_back(a);
+            continue;
+        }
+        if (a == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (a == "--help" || a == "-h") {
+            io.Out << CommandHelp(command);
+            return ExitStatus::Success;
+        }
+        const std::size_t equals = a.find('=');
+        const std::string_view name = std::string_view(a).substr(0, equals);
+        const OptionSpec* option = nullptr;
+        for (const OptionSpec& candidate : command.Options) {
+            if (candidate.Name == name) option = &candidate;
+        }
+        if (!option) return UsageError(io, &command, "unknown option '" + std::string(name) + "'");
+        if (option->Value.empty()) {
+            if (equals != std::string::npos) {
+                return UsageError(io, &command, std::string(name) + " takes no value");
+            }
+            if (parsed.Flag(option->Name)) {
+                return UsageError(io, &command, std::string(name) + " is given twice");
+            }
+            parsed.Flags.push_back(option->Name);
+            continue;
+        }
+        if (parsed.Value(option->Name)) {
+            return UsageError(io, &command, std::string(name) + " is given twice");
+        }
+        if (equals != std::string::npos) {
+            parsed.Values.emplace_back(option->Name, a.substr(equals + 1));
+        } else if (i + 1 < args.size()) {
+            parsed.Values.emplace_back(option->Name, args[++i]);
+        } else {
+            return UsageError(io, &command, std::string(name) + " needs a value");
+        }
+    }
+    std::string missing;
+    for (const OptionSpec& option : command.Options) {
+        if (option.Required && !parsed.Value(option.Name)) {
+            missing += (missing.empty() ? "" : ", ") + std::string(option.Name);
+        }
+    }
+    if (!missing.empty()) return UsageError(io, &command, "missing " + missing);
+    if (parsed.Operands.size() < command.MinOperands) {
+        return UsageError(io, &command,
+                          std::string(command.Name) + " needs " + std::string(command.Operands));
+    }
+    if (parsed.Operands.size() > command.MaxOperands) {
+        return UsageError(io, &command,
+                          "unexpected argument '" + parsed.Operands[command.MaxOperands] +
+                              "'; put a text with blanks in quotes");
+    }
+    return command.Handler(parsed, io);
 }
 
 }  // namespace
 
+std::span<const CommandSpec> Commands() { return kCommands; }
+
+std::string VersionText() { return std::string(kProgram) + " " + std::string(Version) + "\n"; }
+
+std::string UsageText() {
+    std::string text = "usage: " + std::string(kProgram) + " COMMAND [OPTION...] [OPERAND...]\n" +
+                       "       " + std::string(kProgram) + " --help | --version\n" + "       " +
+                       std::string(kProgram) + " help [COMMAND]\n\n" +
+                       "The birth nakshatra of the Moon from the command line.\n\nCommands:\n";
+    for (const CommandSpec& command : kCommands) {
+        text += "  " + std::string(command.Name);
+        text += std::string(12 - command.Name.size(), ' ') + std::string(command.Summary) + '\n';
+    }
+    text += "\nOptions:\n";
+    text += OptionLine("-h, --help", "print this help and exit");
+    text += OptionLine("--version", "print the version and exit");
+    text += "\n'" + std::string(kProgram) + " COMMAND --help' prints the options of a command.\n";
+    return text;
+}
+
+std::string CommandHelp(const CommandSpec& command) {
+    std::string text = Synopsis(command) + '\n' + std::string(command.Description);
+    text += "\nOptions:\n";
+    for (const OptionSpec& option : command.Options) {
+        std::string names(option.Name);
+        if (!option.Value.empty()) names += ' ' + std::string(option.Value);
+        text += OptionLine(names, option.Help);
+    }
+    text += OptionLine("-h, --help", "print this help and exit");
+    return text;
+}
+
 int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
         std::ostream& err) {
-    if (args.empty()) return UsageError(err, "no command given");
-    const std::string& command = args[0];
-    if (command == "nakshatra") return Nakshatra(args, out, err);
-    if (command == "report") return Report(args, out, err);
-    if (command == "zones") {
-        if (args.size() != 1) return UsageError(err, "zones takes no arguments");
-        return Zones(out);
-    }
-    if (command == "batch") {
-        if (args.size() != 1) return UsageError(err, "batch takes no arguments");
-        return Batch(in, out, err);
-    }
-    if (command == "--help" || command == "-h" || command == "help") {
+    Streams io{in, out, err};
+    if (args.empty()) return UsageError(io, nullptr, "no command given");
+    const std::string& first = args[0];
+    if (first == "--help" || first == "-h" || first == "help") {
+        if (args.size() == 2 && first == "help") {
+            if (const CommandSpec* command = FindCommand(args[1])) {
+                out << CommandHelp(*command);
+                return ExitStatus::Success;
+            }
+        }
+        if (args.size() > 1 && first == "help") {
+            return UsageError(io, nullptr, "unknown command '" + args[1] + "'");
+        }
         out << UsageText();
         return ExitStatus::Success;
     }
-    return UsageError(err, "unknown command '" + command + "'");
+    if (first == "--version") {
+        out << VersionText();
+        return ExitStatus::Success;
+    }
+    if (const CommandSpec* command = FindCommand(first)) return RunCommand(*command, args, io);
+    return UsageError(io, nullptr, "unknown command '" + first + "'");
 }
 
 }  // namespace tarabead::cli

@@ -1,13 +1,21 @@
 #include "cli/CliCommands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
+#include <regex>
 #include <sstream>
 
 #include "reports/ReadingNotice.h"
 #include "reports/modTarabead.h"
+#include "chart/modVedicEphemeris.h"
 
 namespace tarabead::cli {
 namespace {
@@ -137,12 +145,74 @@ TEST(CommandLine, MalformedCommandLinesPrintUsageAndExit2) {
         {"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--zone", "34", "--longitude",
          "77:13E", "--colour"},
         {"zones", "extra"},
+        {"nakshatra", "--dst=1", "--date", "1947-08-15", "--time", "0:00", "--zone", "34",
+         "--longitude", "77:13E"},
+        {"nakshatra", "--date=1947-08-15", "--date", "1947-08-15", "--time", "0:00", "--zone", "34",
+         "--longitude", "77:13E"},
+        {"batch", "a.csv", "b.csv"},
+        {"help", "horoscope"},
     };
     for (const auto& args : cases) {
         const auto r = RunWith(args);
         EXPECT_EQ(r.status, ExitStatus::Usage);
         EXPECT_NE(r.err.find("usage:"), std::string::npos);
         EXPECT_EQ(r.out, "");
+    }
+}
+
+TEST(CommandLine, OptionValuesWithEqualsSignOrInTheNextArgument) {
+    const auto spaced = RunWith({"nakshatra", "--date", "1976-07-04", "--time", "12:00", "--zone",
+                                 "27", "--longitude", "74:0W", "--dst", "--details"});
+    const auto joined = RunWith({"nakshatra", "--date=1976-07-04", "--time=12:00", "--zone=27",
+                                 "--longitude=74:0W", "--dst", "--details"});
+    EXPECT_EQ(spaced.status, 0);
+    EXPECT_EQ(joined.status, 0);
+    EXPECT_EQ(joined.out, spaced.out);
+    EXPECT_NE(joined.out.find("nakshatra Hasta\n"), std::string::npos);
+    // A value may begin with a dash; it is then refused on its merits, not as an option.
+    const auto dashed = RunWith({"nakshatra", "--date", "1990-04-01", "--time", "1:00", "--zone",
+                                 "-1", "--longitude", "1:0E"});
+    EXPECT_EQ(dashed.status, ExitStatus::BadInput);
+    EXPECT_NE(dashed.err.find("zone"), std::string::npos);
+    // After "--" a word that begins with a dash is an operand.
+    const auto operand = RunWith({"report", "--", "--Revati"});
+    EXPECT_EQ(operand.status, ExitStatus::BadInput);
+    EXPECT_NE(operand.err.find("does not name a known birth nakshatra"), std::string::npos);
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* starts;
+    } cases[] = {
+        {{"--help"}, "usage: tarabead-cli COMMAND"},
+        {{"-h"}, "usage: tarabead-cli COMMAND"},
+        {{"help"}, "usage: tarabead-cli COMMAND"},
+        {{"help", "batch"}, "usage: tarabead-cli batch [--output FILE] [FILE|-]\n"},
+        {{"batch", "--help"}, "usage: tarabead-cli batch [--output FILE] [FILE|-]\n"},
+        {{"report", "-h"},
+         "usage: tarabead-cli report [--format text|html] [--output FILE] NAME\n"},
+        {{"zones", "--help"}, "usage: tarabead-cli zones\n"},
+        // Help is given even where the rest of the command line is incomplete.
+        {{"nakshatra", "--date", "1947-08-15", "--help"},
+         "usage: tarabead-cli nakshatra --date YYYY-MM-DD --time H:MM --zone ROW"},
+        {{"--version"}, "tarabead-cli 1."},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunWith(c.args);
+        EXPECT_EQ(r.status, 0) << c.args[0];
+        EXPECT_EQ(r.err, "") << c.args[0];
+        EXPECT_EQ(r.out.rfind(c.starts, 0), 0u) << r.out;
+    }
+    // Every command is listed in the help, and every option explained in its command's help.
+    const std::string help = RunWith({"--help"}).out;
+    for (const CommandSpec& command : Commands()) {
+        EXPECT_NE(help.find("\n  " + std::string(command.Name) + " "), std::string::npos);
+        const auto r = RunWith({std::string(command.Name), "--help"});
+        for (const OptionSpec& option : command.Options) {
+            EXPECT_NE(r.out.find("\n  " + std::string(option.Name)), std::string::npos)
+                << command.Name << " " << option.Name;
+        }
     }
 }
 
@@ -212,19 +282,59 @@ TEST(Report, UnknownNamesAndBadArguments) {
     }
 }
 
+// The names of the files in a folder.
+std::vector<std::string> FilesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string Contents(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
 TEST(Report, OutputFileIsWrittenWholeOrNotAtAll) {
     const std::string folder = ::testing::TempDir() + "tarabead-report-test";
+    std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/reading.txt";
+    const mode_t mask = ::umask(022);
     auto r = RunWith({"report", "Hasta", "--output", path});
+    ::umask(mask);
     EXPECT_EQ(r.status, 0);
-    std::ifstream in(path);
-    std::string first;
-    std::getline(in, first);
-    EXPECT_EQ(first, "[picture: Hasta]");
-    r = RunWith({"report", "Hasta", "--output", folder + "/no/such/folder/reading.txt"});
-    EXPECT_EQ(r.status, ExitStatus::BadInput);
-    EXPECT_NE(r.err.find("cannot write"), std::string::npos);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Contents(path), RunWith({"report", "Hasta"}).out);
+    struct stat written {};
+    ASSERT_EQ(::stat(path.c_str(), &written), 0);
+    EXPECT_EQ(written.st_mode & 0777, 0644u);  // as any new file, not private to the user
+    EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"reading.txt"});
+
+    // "-" is standard output.
+    r = RunWith({"report", "Hasta", "--output=-"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, Contents(path));
+
+    // Failures name the file asked for and leave nothing behind.
+    struct Case {
+        const char* what;
+        std::string output, reason;
+    } cases[] = {
+        {"missing folder", folder + "/no/such/folder/reading.txt",
+         "cannot write " + folder + "/no/such/folder/reading.txt: No such file or directory"},
+        {"a folder in the way", folder + "/sub", "cannot write " + folder + "/sub: Is a directory"},
+    };
+    std::filesystem::create_directories(folder + "/sub");
+    for (const Case& c : cases) {
+        r = RunWith({"report", "Hasta", "--output", c.output});
+        EXPECT_EQ(r.status, ExitStatus::BadInput) << c.what;
+        EXPECT_EQ(r.err, "tarabead-cli: " + c.reason + "\n") << c.what;
+        EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"reading.txt", "sub"})) << c.what;
+        EXPECT_TRUE(std::filesystem::is_empty(folder + "/sub")) << c.what;
+    }
     std::filesystem::remove_all(folder);
 }
 
@@ -240,7 +350,11 @@ TEST(Zones, ListsTheRowsTabSeparated) {
     EXPECT_EQ(all[34], "34\tIndian Time, IST, +5.3\t-5\t-30");
 }
 
-TEST(Batch, ComputesGoodRowsAndReportsBadOnesByLine) {
+constexpr const char* kHeaderOut =
+    "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst,"
+    "ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra,error\n";
+
+TEST(Batch, WritesARowForEveryRowWithTheReasonOfABadOne) {
     const std::string input =
         "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\r\n"
         "15,8,1947,0,0,34,77,13,E,0\r\n"
@@ -252,24 +366,282 @@ TEST(Batch, ComputesGoodRowsAndReportsBadOnesByLine) {
     const auto r = RunWith({"batch"}, input);
     EXPECT_EQ(r.status, ExitStatus::BadInput);
     EXPECT_EQ(r.out,
-              "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst,"
-              "ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra\n"
-              "15,8,1947,0,0,34,77,13,E,0,-5.5,2432413,-0.52382557608943647,117.10965572771966,"
-              "-23.121832510157226,93.987823217562436,7,Pushya\n"
-              "29,2,1908,23,59,29,0,0,E,0,23.983333333333334,2418001,-0.91837099779450915,"
-              "314.89966182969511,-22.570937683267672,292.32872414642742,21,Shravana\n");
-    EXPECT_NE(r.err.find("line 3: Please Enter Correct Date Or Month !"), std::string::npos)
-        << r.err;
-    EXPECT_NE(r.err.find("line 6: dst"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("line 7: expected 10 columns"), std::string::npos) << r.err;
-    EXPECT_EQ(r.err.find("line 2"), std::string::npos) << r.err;
+              std::string(kHeaderOut) +
+                  "15,8,1947,0,0,34,77,13,E,0,-5.5,2432413,-0.52382557608943647,117.10965572771966,"
+                  "-23.121832510157226,93.987823217562436,7,Pushya,\n"
+                  "31,4,1990,1,0,0,1,0,E,0,,,,,,,,,Please Enter Correct Date Or Month !\n"
+                  "29,2,1908,23,59,29,0,0,E,0,23.983333333333334,2418001,-0.91837099779450915,"
+                  "314.89966182969511,-22.570937683267672,292.32872414642742,21,Shravana,\n"
+                  "1,1,2000,0,0,8,151,12,E,2,,,,,,,,,dst must be 0 or 1\n"
+                  "1,1,2000,0,0,8,151,,,,,,,,,,,,\"expected 10 columns, found 7\"\n");
+    EXPECT_EQ(r.err,
+              "tarabead-cli: line 3: Please Enter Correct Date Or Month !\n"
+              "tarabead-cli: line 6: dst must be 0 or 1\n"
+              "tarabead-cli: line 7: expected 10 columns, found 7\n");
+}
+
+TEST(Batch, ReadsRfc4180Csv) {
+    const std::string plain =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
+        "15,8,1947,0,0,34,77,13,E,0\n"
+        "4,7,1976,12,0,27,74,0,W,1\n";
+    // The same rows with a byte-order mark, quotes, blanks and CRLF line ends.
+    const std::string dressed =
+        "\xEF\xBB\xBF\"day\",month,year,hour,minute,zone,lon_deg,lon_min,\"lon_dir\",dst\r\n"
+        "\"15\",\"8\",1947, 0 ,0,34,77,13,\"E\",0\r\n"
+        "4,7,1976,12,0,27,74,0,W,\"1\"\r\n";
+    const auto expected = RunWith({"batch"}, plain);
+    EXPECT_EQ(expected.status, 0);
+    EXPECT_EQ(RunWith({"batch"}, dressed).out, expected.out);
+
+    // A bad row's fields come back quoted where they need it; its line is where it starts.
+    const auto r = RunWith({"batch"}, plain +
+                                          "\"1,5\",8,1947,0,0,34,77,13,E,0\n"
+                                          "\"two\nlines\",8,1947,0,0,34,77,13,E,0\n"
+                                          "\"say \"\"hi\"\"\",8,1947,0,0,34,77,13,E,0\n"
+                                          "15\",8,1947,0,0,34,77,13,E,0\n");
+    EXPECT_EQ(r.status, ExitStatus::BadInput);
+    EXPECT_EQ(r.out.substr(expected.out.size()),
+              "\"1,5\",8,1947,0,0,34,77,13,E,0,,,,,,,,,the day must be a number from 1 to 31\n"
+              "\"two\nlines\",8,1947,0,0,34,77,13,E,0,,,,,,,,,the day must be a number from 1 to "
+              "31\n"
+              "\"say \"\"hi\"\"\",8,1947,0,0,34,77,13,E,0,,,,,,,,,the day must be a number from 1 "
+              "to 31\n"
+              "\"15\"\"\",8,1947,0,0,34,77,13,E,0,,,,,,,,,the day must be a number from 1 to 31\n");
+    EXPECT_NE(r.err.find("line 4: the day"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 5: the day"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 7: the day"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("line 8: the day"), std::string::npos) << r.err;
 }
 
 TEST(Batch, RefusesInputWithoutTheHeader) {
-    const auto r = RunWith({"batch"}, "15,8,1947,0,0,34,77,13,E,0\n");
+    for (const char* input : {"15,8,1947,0,0,34,77,13,E,0\n", "", "day,month\n"}) {
+        const auto r = RunWith({"batch"}, input);
+        EXPECT_EQ(r.status, ExitStatus::BadInput);
+        EXPECT_EQ(r.err.rfind("tarabead-cli: line 1: the input must start with the header", 0), 0u)
+            << r.err;
+        EXPECT_EQ(r.out, "");
+    }
+}
+
+std::string Printf17(double value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.17g", value);
+    return buffer;
+}
+
+// The numbers batch writes are those of the calculation with 17 significant digits, exactly as
+// printf("%.17g") writes them, on rows spread over every accepted value.
+TEST(Batch, NumbersAreThoseOfTheCalculationAsPrintfWritesThem) {
+    std::mt19937 random(1947);
+    auto pick = [&random](int low, int high) {
+        return std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    std::string input = "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n";
+    std::string expected = kHeaderOut;
+    int good = 0;
+    for (int row = 0; row < 4000; ++row) {
+        const std::string f[10] = {pick(1, 31),  pick(1, 12), pick(1905, 2050),
+                                   pick(0, 24),  pick(0, 59), pick(0, 70),
+                                   pick(0, 180), pick(0, 59), pick(0, 1) == "1" ? "E" : "W",
+                                   pick(0, 1)};
+        std::string fields;
+        for (const std::string& field : f) fields += field + ',';
+        input += fields.substr(0, fields.size() - 1) + '\n';
+        const ParsedBirth parsed =
+            ParseBirth(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9] == "1");
+        if (!parsed.Details) {  // 29 to 31 of a short month
+            expected += fields + ",,,,,,,," + std::string(parsed.Error) + '\n';
+            continue;
+        }
+        ++good;
+        const auto r = modVedicEphemeris::ComputeMoonNakshatra(*parsed.Details);
+        expected += fields + Printf17(r.UT) + ',' + Printf17(r.JDN) + ',' + Printf17(r.T) + ',' +
+                    Printf17(r.Lambda) + ',' + Printf17(r.Correction) + ',' + Printf17(r.Sidereal) +
+                    ',' + std::to_string(r.Index) + ',' + std::string(r.Name) + ",\n";
+    }
+    EXPECT_GT(good, 3500);
+    const auto r = RunWith({"batch"}, input);
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(Batch, ReadsAFileOrStandardInputAndWritesAFileOrStandardOutput) {
+    const std::string folder = ::testing::TempDir() + "tarabead-batch-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string input =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
+        "15,8,1947,0,0,34,77,13,E,0\n"
+        "30,2,2004,1,0,0,1,0,E,0\n";
+    const std::string path = folder + "/births.csv";
+    std::ofstream(path) << input;
+
+    const auto fromStdin = RunWith({"batch"}, input);
+    EXPECT_EQ(fromStdin.status, ExitStatus::BadInput);
+    EXPECT_EQ(fromStdin.err, "tarabead-cli: line 3: Please Enter Correct Date Or Month!\n");
+    EXPECT_EQ(RunWith({"batch", "-"}, input).out, fromStdin.out);
+
+    // Messages about rows name the file.
+    auto r = RunWith({"batch", path});
+    EXPECT_EQ(r.out, fromStdin.out);
+    EXPECT_EQ(r.err, "tarabead-cli: " + path + ": line 3: Please Enter Correct Date Or Month!\n");
+
+    r = RunWith({"batch", path, "--output", folder + "/out.csv"});
     EXPECT_EQ(r.status, ExitStatus::BadInput);
-    EXPECT_NE(r.err.find("line 1"), std::string::npos);
     EXPECT_EQ(r.out, "");
+    EXPECT_EQ(Contents(folder + "/out.csv"), fromStdin.out);
+    EXPECT_EQ(RunWith({"batch", "--output=-", path}).out, fromStdin.out);
+
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        std::string err;
+    } cases[] = {
+        {"missing input",
+         {"batch", folder + "/none.csv"},
+         "tarabead-cli: cannot read " + folder + "/none.csv: No such file or directory\n"},
+        {"a folder as input",
+         {"batch", folder},
+         "tarabead-cli: cannot read " + folder + ": Is a directory\n"},
+        {"output into a missing folder",
+         {"batch", path, "--output", folder + "/no/out.csv"},
+         "tarabead-cli: cannot write " + folder + "/no/out.csv: No such file or directory\n"},
+    };
+    for (const Case& c : cases) {
+        r = RunWith(c.args);
+        EXPECT_EQ(r.status, ExitStatus::BadInput) << c.what;
+        EXPECT_EQ(r.err, c.err) << c.what;
+        EXPECT_EQ(r.out, "") << c.what;
+    }
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"births.csv", "out.csv"}));
+    std::filesystem::remove_all(folder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The installed program, as a shell runs it.
+
+struct Process {
+    int status;
+    std::string out, err;
+};
+
+Process Shell(const std::string& command) {
+    const std::string folder = ::testing::TempDir();
+    const std::string out = folder + "tarabead-cli-test.out",
+                      err = folder + "tarabead-cli-test.err";
+    const int raw = std::system(("(" + command + ") >'" + out + "' 2>'" + err + "'").c_str());
+    Process p{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Contents(out), Contents(err)};
+    std::filesystem::remove(out);
+    std::filesystem::remove(err);
+    return p;
+}
+
+const std::string kCli = std::string("'") + TARABEAD_CLI + "'";
+
+TEST(Program, VersionHelpAndStandardStreams) {
+    auto p = Shell(kCli + " --version");
+    EXPECT_EQ(p.status, 0);
+    EXPECT_TRUE(std::regex_match(p.out, std::regex("tarabead-cli [0-9]+\\.[0-9]+(\\.[0-9]+)*\n")))
+        << p.out;
+    EXPECT_EQ(p.err, "");
+    p = Shell(kCli + " batch --help");
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out.rfind("usage: tarabead-cli batch", 0), 0u);
+
+    const std::string input =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\\r\\n"
+        "15,8,1947,0,0,34,77,13,E,0\\r\\n";
+    const auto piped = Shell("printf '" + input + "' | " + kCli + " batch -");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.out,
+              std::string(kHeaderOut) +
+                  "15,8,1947,0,0,34,77,13,E,0,-5.5,2432413,-0.52382557608943647,117.10965572771966,"
+                  "-23.121832510157226,93.987823217562436,7,Pushya,\n");
+    EXPECT_EQ(Shell("printf '" + input + "' | " + kCli + " batch").out, piped.out);
+    p = Shell(kCli + " report Revati --output -");
+    EXPECT_EQ(p.status, 0);
+    EXPECT_EQ(p.out, RunWith({"report", "Revati"}).out);
+}
+
+// Runs writing the same file at once each write a whole file of their own and rename it into
+// place, so the file afterwards is one run's output, whole, and no partial file is left over.
+TEST(Program, RunsWritingTheSameOutputAtOnceLeaveOneWholeFile) {
+    const std::string folder = ::testing::TempDir() + "tarabead-race-test";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string target = folder + "/reading";
+    const std::string text = RunWith({"report", "Revati"}).out;
+    const std::string html = RunWith({"report", "Krittika", "--format", "html"}).out;
+    for (int round = 0; round < 8; ++round) {
+        const auto p = Shell(kCli + " report Revati --output '" + target + "' & " + kCli +
+                             " report Krittika --format=html --output '" + target + "' & " + kCli +
+                             " report Revati --output '" + target + "' & wait");
+        ASSERT_EQ(p.err, "");
+        const std::string written = Contents(target);
+        EXPECT_TRUE(written == text || written == html) << "round " << round;
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"reading"});
+    }
+    std::filesystem::remove_all(folder);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Completion scripts
+
+TEST(Completion, EveryScriptKnowsEveryCommandOptionAndName) {
+    for (const char* script : {"tarabead-cli.bash", "_tarabead-cli", "tarabead-cli.fish"}) {
+        const std::string text = Contents(std::string(TARABEAD_COMPLETIONS) + "/" + script);
+        ASSERT_FALSE(text.empty()) << script;
+        // fish names long options without their dashes.
+        const bool fish = std::string_view(script).ends_with(".fish");
+        for (const CommandSpec& command : Commands()) {
+            EXPECT_NE(text.find(command.Name), std::string::npos) << script << " " << command.Name;
+            for (const OptionSpec& option : command.Options) {
+                const std::string name =
+                    fish ? "-l " + std::string(option.Name.substr(2)) : std::string(option.Name);
+                EXPECT_NE(text.find(name), std::string::npos) << script << " " << name;
+            }
+        }
+        for (std::string_view name : modVedicEphemeris::NakshatraNames) {
+            EXPECT_NE(text.find(name), std::string::npos) << script << " " << name;
+        }
+    }
+}
+
+// A word in single quotes for the shell.
+std::string Quoted(const std::string& word) {
+    std::string quoted = "'";
+    for (char c : word) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+TEST(Completion, BashCompletesCommandsOptionsValuesAndNames) {
+    struct Case {
+        std::vector<std::string> words;  // the words typed, the last one being completed
+        std::string offered;
+    } cases[] = {
+        {{""}, "[nakshatra][report][zones][batch][help][--help][--version]"},
+        {{"ba"}, "[batch]"},
+        {{"nakshatra", "--d"}, "[--date][--dst][--details]"},
+        {{"nakshatra", "--zone", "7"}, "[7][70]"},
+        {{"report", "--format", "h"}, "[html]"},
+        {{"report", "--format", "=", "t"}, "[text]"},
+        {{"report", "Purva"}, "[Purva\\ Ashadha]"},
+        {{"report", "Uttara\\ B"}, "[Uttara\\ Bhadrapada]"},
+        {{"report", "\"Poorva P"}, "[Poorva Phalguni]"},
+        {{"help", "re"}, "[report]"},
+        {{"zones", "--"}, "[--help]"},
+    };
+    for (const Case& c : cases) {
+        std::string command =
+            "bash --norc -c 'source \"$1\"; shift; COMP_WORDS=(\"$@\"); "
+            "COMP_CWORD=$(($# - 1)); _tarabead_cli; "
+            "printf \"[%s]\" \"${COMPREPLY[@]}\"' bash " +
+            Quoted(std::string(TARABEAD_COMPLETIONS) + "/tarabead-cli.bash") + " tarabead-cli";
+        for (const std::string& word : c.words) command += ' ' + Quoted(word);
+        const auto p = Shell(command);
+        EXPECT_EQ(p.status, 0) << c.words.back() << p.err;
+        EXPECT_EQ(p.out, c.offered) << c.words.back();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,30 @@
+# fish completion for tarabead-cli: commands, options, option values, nakshatra names and files.
+
+set -l commands nakshatra report zones batch help
+
+complete -c tarabead-cli -f
+complete -c tarabead-cli -s h -l help -d 'print the help and exit'
+complete -c tarabead-cli -n "not __fish_seen_subcommand_from $commands" -l version -d 'print the version and exit'
+
+complete -c tarabead-cli -n "not __fish_seen_subcommand_from $commands" -a nakshatra -d 'the birth nakshatra of the Moon for one set of birth details'
+complete -c tarabead-cli -n "not __fish_seen_subcommand_from $commands" -a report -d 'both reports of a nakshatra as plain text or HTML'
+complete -c tarabead-cli -n "not __fish_seen_subcommand_from $commands" -a zones -d 'the 71 time zones, tab-separated'
+complete -c tarabead-cli -n "not __fish_seen_subcommand_from $commands" -a batch -d 'the birth nakshatra of every row of a CSV file'
+complete -c tarabead-cli -n "not __fish_seen_subcommand_from $commands" -a help -d 'print the help of a command'
+
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l date -x -d 'date of birth, YYYY-MM-DD, years 1905 to 2050'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l time -x -d 'local clock time of birth, H:MM'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l zone -x -a "(seq 0 70)" -d 'row of the time zone list'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l longitude -x -d 'longitude of the place, DEG:MIN then E or W'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l latitude -x -d 'latitude of the place, DEG:MIN then N or S'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l dst -d 'the clock was one hour ahead of zone time'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from nakshatra" -l details -d 'print every quantity of the calculation'
+
+complete -c tarabead-cli -n "__fish_seen_subcommand_from report" -l format -x -a "text html" -d 'plain text or one HTML page'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from report" -l output -r -F -d 'write to a file instead of standard output'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from report" -a "(printf '%s\n' Ashwini Bharani Krittika Rohini Mrigasira Ardra Punarvasu Pushya Ashlesha Magha 'Poorva Phalguni' 'Uttara Phalguni' Hasta Chitra Swati Vishakha Anuradha Jyeshtha Moola 'Purva Ashadha' 'Uttara Ashadha' Shravana Dhanistha Shatabhisha 'Poorva Bhadrapada' 'Uttara Bhadrapada' Revati)"
+
+complete -c tarabead-cli -n "__fish_seen_subcommand_from batch" -l output -r -F -d 'write to a file instead of standard output'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from batch" -F
+
+complete -c tarabead-cli -n "__fish_seen_subcommand_from help" -a "$commands"
