@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
 #include "reports/modTarabead.h"
 
@@ -151,6 +152,12 @@ class QtReportWriterTest : public QObject {
         shown << QString();  // the blank line between the two reports
         for (const Line& line : LinesOf(boxes.edit1.document())) shown << line.text;
         QStringList expected = golden.split(QLatin1Char('\n'));
+        // The companion's text ends with the tradition notice, which the boxes do not hold.
+        const QString notice = QString::fromUtf8(TraditionNotice.data(),
+                                                 static_cast<qsizetype>(TraditionNotice.size()));
+        while (!expected.isEmpty() && expected.last().isEmpty()) expected.removeLast();
+        QVERIFY(!expected.isEmpty() && expected.last() == notice);
+        expected.removeLast();
         // Empty lines at the very end show nothing; the document and the file end differently.
         for (QStringList* list : {&shown, &expected}) {
             while (!list->isEmpty() && list->last().isEmpty()) list->removeLast();
