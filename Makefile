@@ -3,8 +3,8 @@
 #   make test   install what is missing, build, run every test through CTest
 # Packages are checked with dpkg-query first, so a second run is quick and needs no network.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev \
-            qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core xvfb xauth \
+PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
+            clang-format qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
             poppler-utils dpkg-dev desktop-file-utils appstream lintian scdoc \
             shared-mime-info xdg-utils libgeonames-dev libgeonames0 libgeonames-common tzdata
 
@@ -14,7 +14,7 @@ SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: deps configure build run test test-sanitize bench package fuzz golden clean
+.PHONY: deps configure build run test test-sanitize bench package fuzz format-check golden clean
 
 deps:
 	@missing=""; \
@@ -27,8 +27,10 @@ deps:
 	  DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
 	fi
 
+# CMAKE_ARGS adds settings of the caller's, such as -DCMAKE_COMPILE_WARNING_AS_ERROR=ON in CI.
+CMAKE_ARGS ?=
 configure: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
+	cmake -S . -B $(BUILD) $(CMAKE_ARGS)
 
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
@@ -65,13 +67,22 @@ package: deps
 	cd $(PKG_BUILD) && rm -f tarabead_*.deb && cpack -G DEB
 	packaging/check-package.sh $$(ls $(PKG_BUILD)/tarabead_*.deb)
 
-# The reading-file reader under libFuzzer (needs clang); FUZZ_TIME seconds, 60 by default.
+# The reading-file reader and the companion's batch parser under libFuzzer with clang,
+# FUZZ_TIME seconds each (60 by default). A finding stops with the crashing input saved.
 FUZZ_TIME ?= 60
-fuzz:
-	mkdir -p $(BUILD)
-	clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -I. \
-	  result/core/ReadingFile_fuzz.cpp result/core/modRTB.cpp -o $(BUILD)/reading_fuzz
-	$(BUILD)/reading_fuzz -max_total_time=$(FUZZ_TIME)
+FUZZ_BUILD ?= build-fuzz
+fuzz: deps
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DTARABEAD_CORE_ONLY=ON -DTARABEAD_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target reading_fuzz batch_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus/batch
+	$(FUZZ_BUILD)/result/core/reading_fuzz -max_total_time=$(FUZZ_TIME)
+	$(FUZZ_BUILD)/cli/batch_fuzz -max_total_time=$(FUZZ_TIME) -max_len=4096 \
+	  $(FUZZ_BUILD)/corpus/batch cli/fuzz-corpus
+
+# Fails when a C++ source is not formatted by the tree's .clang-format.
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 # Writes the golden report files anew after a deliberate change to the report texts or layout;
 # review the diff of reports/testdata/ before committing it.
@@ -82,4 +93,4 @@ golden: build
 	done
 
 clean:
-	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD)
+	rm -rf $(BUILD) $(SAN_BUILD) $(PKG_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,5 @@
 // libFuzzer target over the reading-file reader and the character shift:
-//   clang++ -std=c++20 -fsanitize=fuzzer,address,undefined -I. result/ReadingFile_fuzz.cpp \
-//       result/modRTB.cpp -o reading_fuzz && ./reading_fuzz -max_total_time=60
+//   make fuzz (builds it with clang and runs it for FUZZ_TIME seconds)
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
