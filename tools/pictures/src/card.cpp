@@ -51,7 +51,10 @@ const QColor kCardTop(255, 251, 241);
 const QColor kCardBottom(247, 236, 211);
 const QColor kFrame(197, 154, 60);
 const QColor kTitle(110, 44, 12);
-const QColor kSubtitle(135, 82, 33);
+const QColor kSubtitle(98, 52, 20);
+
+// Height of the capitals of the Latin name on the card, in card pixels.
+constexpr double kCapHeight = 9.5;
 
 // Disc colours.
 const QColor kRimLight(250, 226, 140);
@@ -340,14 +343,27 @@ QImage renderCard(int number, int scale, const Fonts &fonts)
     p.setBrush(kTitle);
     p.drawPath(titlePlaced);
 
-    // Latin name in small spaced capitals, capitals centred on a fixed line.
-    const QString upper = QString::fromLatin1(n.latin).toUpper();
-    QPainterPath latin = lettering(upper, fonts.latin, 9.5, false, 1.0);
+    // Latin name as written in the reports, lightly spaced, with its capitals
+    // kCapHeight pixels tall and centred on a fixed line. The size is found
+    // from the outline of "H", so the capitals come out at that height
+    // whatever the font's proportions.
+    const QString name = QString::fromLatin1(n.latin);
+    const double unit = 100.0;
+    const double latinSize =
+        unit * kCapHeight /
+        lettering(QStringLiteral("H"), fonts.latin, unit, false).boundingRect().height();
+    QPainterPath latin = lettering(name, fonts.latin, latinSize, false, 0.5);
     if (latin.boundingRect().width() > maxWidth)
-        latin = lettering(upper, fonts.latin, 9.5, false, 0.4);
-    const QRectF caps = lettering(QStringLiteral("H"), fonts.latin, 9.5, false).boundingRect();
+        latin = lettering(name, fonts.latin, latinSize, false, 0.0);
+    const QRectF caps =
+        lettering(QStringLiteral("H"), fonts.latin, latinSize, false).boundingRect();
+    // A hairline of the same colour round the letters thickens the strokes a
+    // little, so that the small name stays dark on the cream.
+    p.setPen(QPen(kSubtitle, 0.25));
     p.setBrush(kSubtitle);
-    p.drawPath(latin.translated(cx - latin.boundingRect().center().x(), 71.0 - caps.center().y()));
+    p.drawPath(latin.translated(cx - latin.boundingRect().center().x(), 70.0 - caps.center().y()));
+
+    p.setPen(Qt::NoPen);
 
     paintDivider(p, 84.0);
 

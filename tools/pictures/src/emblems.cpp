@@ -1,6 +1,7 @@
-// The 27 nakshatra emblems. Each is drawn in a 100 x 100 box centred on
-// (50, 50); the gold field around it has a radius of 45, so the figures keep
-// within a radius of about 40.
+// The 27 nakshatra emblems. Each shows the symbol that the nakshatra
+// table gives for its row (the first one where it names several). Each is
+// drawn in a 100 x 100 box centred on (50, 50); the gold field around it has
+// a radius of 45, so the figures keep within a radius of about 40.
 #include "card.h"
 #include "pathdata.h"
 
@@ -472,33 +473,57 @@ void uttaraPhalguni(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 13 Hasta
-void hasta(QPainter &p, const Ink &k)
-{
-    auto finger = [](double x, double top, double bottom, double w, double angle) {
-        QPainterPath f;
-        f.addRoundedRect(QRectF(x - w / 2, top, w, bottom - top), w / 2, w / 2);
-        return rotated(f, angle, x, bottom);
+void hasta(QPainter& p, const Ink& k) {
+    // A closed fist raised upright, seen from the palm side: the four curled
+    // fingers side by side on top, the thumb folded across them, the wrist
+    // with a bangle below.
+    p.save();
+    p.translate(0, -3);
+    struct Finger {
+        double x0, x1, top, bottom;
     };
-    QPainterPath hand;
-    hand = hand.united(finger(39.0, 22, 56, 7.2, -7));
-    hand = hand.united(finger(47.0, 16, 56, 7.4, -2));
-    hand = hand.united(finger(55.0, 19, 56, 7.2, 3));
-    hand = hand.united(finger(62.5, 28, 58, 6.4, 9));
-    hand = hand.united(P("M 35,49 L 66,49 C 67,58 66,68 62,75 L 60.5,86 L 39.5,86 L 38,75 C 35,69 34,60 35,49 Z"));
-    const QPainterPath thumb = taper(P("M 38.5,72 C 33,66 28,60 24,51"), 10.0, 7.2, 30);
-    fill(p, hand, k.ink);
-    line(p, thumb, k.cut, 2.2);
-    fill(p, thumb, k.ink);
-    // Gaps between the fingers.
-    line(p, P("M 43,50 L 43,30 M 51,50 L 51,28 M 58.8,51 L 59.5,36"), k.cut, 1.0);
-    // Knuckle creases and palm.
-    line(p, P("M 37,36 L 41,36.4 M 45.2,31 L 48.8,31 M 53.4,33.5 L 57,33.8 M 60.5,40.5 L 63.5,41"), k.cut, 0.8);
-    line(p, circle(50.5, 63, 6.0), k.cut, 1.0);
-    for (int i = 0; i < 8; ++i) {
-        const QPainterPath petal = P("M 50.5,63 C 49.3,61 49.3,59.5 50.5,58 C 51.7,59.5 51.7,61 50.5,63 Z");
-        fill(p, rotated(petal, 45.0 * i, 50.5, 63), k.cream);
+    const Finger fingers[] = {
+        {25.5, 38.0, 31.0, 55.0},  // index
+        {38.0, 50.5, 26.5, 54.0},  // middle
+        {50.5, 62.5, 28.5, 54.5},  // ring
+        {62.5, 73.0, 33.5, 55.5},  // little
+    };
+    QPainterPath fist =
+        P("M 26,46 L 73,46 L 73.5,58 C 73.5,67 69,72 64,75.5 L 62.5,86 L 37.5,86 "
+          "L 36,75.5 C 30,71.5 26,65 26,56 Z");
+    for (const Finger& f : fingers) {
+        QPainterPath one;
+        const double w = f.x1 - f.x0;
+        one.addRoundedRect(QRectF(f.x0, f.top, w, f.bottom - f.top), w / 2, w / 2.4);
+        fist = fist.united(one);
     }
-    line(p, P("M 40,79.5 L 60.6,79.5 M 40.3,82.8 L 60.4,82.8"), k.cut, 1.0, Qt::FlatCap);
+    fill(p, fist, k.ink);
+    // Gaps between the fingers, the middle joints and the curled-in tips.
+    line(p, P("M 38,30 L 38,50 M 50.5,31 L 50.5,50 M 62.5,35 L 62.5,51"), k.cut, 1.1);
+    QPainterPath joints, tips;
+    for (const Finger& f : fingers) {
+        const double y = f.top + (f.bottom - f.top) * 0.4;
+        joints.moveTo(f.x0 + 2.6, y);
+        joints.quadTo((f.x0 + f.x1) / 2, y + 1.6, f.x1 - 2.6, y);
+        tips.moveTo(f.x0 + 1.2, f.bottom - 6.5);
+        tips.quadTo((f.x0 + f.x1) / 2, f.bottom - 2.0, f.x1 - 1.2, f.bottom - 6.5);
+    }
+    line(p, joints, k.cut, 0.9);
+    line(p, tips, k.cut, 1.0);
+    // Thumb folded across the index and middle fingers.
+    const QPainterPath thumb = taper(
+        P("M 24.5,67 C 27.5,58.5 36,55.5 45,54.5 C 49,54.1 52.5,54 55.5,54.5"), 12.5, 9.4, 40);
+    inlaid(p, k, thumb, k.ink, 1.0);
+    p.save();
+    p.translate(53.2, 54.2);
+    p.rotate(4);
+    fill(p, ellipse(0, 0, 3.6, 2.8), k.mid);
+    p.restore();
+    line(p, P("M 38.5,51 C 39.5,53.5 39.5,56.5 38.5,59"), k.cut, 0.9);
+    // Heel of the hand and the bangle on the wrist.
+    line(p, P("M 33.5,70 C 40,73 56,73.5 67,69"), k.cut, 0.9);
+    line(p, P("M 37.5,79.5 L 62.9,79.5 M 37.7,82.8 L 62.7,82.8"), k.cut, 1.0, Qt::FlatCap);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 14 Chitra
@@ -537,21 +562,58 @@ void chitra(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 15 Swati
-void swati(QPainter &p, const Ink &k)
-{
-    fill(p, P("M 25,81 C 29,72 40,68.5 50,68.5 C 60,68.5 71,72 75,81 C 62,83.5 38,83.5 25,81 Z"), k.ink);
-    line(p, P("M 33,76 C 36,74.5 39,74 42,74 M 58,74 C 61,74 64,74.5 67,76"), k.cut, 0.9);
-    const QPainterPath stem = taper(P("M 50,70 C 50,58 46,48 51,36 C 54,28 58,23 61,19"), 4.6, 2.2, 40);
-    fill(p, stem, k.ink);
-    const QPainterPath leafL = P("M 49,54 C 42,42 30,38 16,41 C 24,53 38,59 49,54 Z");
-    const QPainterPath leafR = P("M 52,41 C 57,29 69,23 84,24 C 78,37 66,44 52,41 Z");
-    const QPainterPath bud = P("M 60.5,20 C 58,14 60,9 65,6 C 67.5,11 66,17 60.5,20 Z");
-    for (const QPainterPath &leaf : {leafL, leafR, bud})
-        fill(p, leaf, k.ink);
-    line(p, P("M 47.5,53 C 40,47 31,43.5 20,42"), k.cut, 1.0);
-    line(p, P("M 54,40.5 C 62,35 70,29 80.5,25.5"), k.cut, 1.0);
-    line(p, P("M 61.5,18 C 62,14 63,11 64.6,8.5"), k.cut, 0.8);
-    line(p, P("M 40,48.5 L 36,44 M 32,45.5 L 29,42 M 62,35.5 L 61,31 M 70,31 L 69.5,27"), k.cut, 0.7);
+void swati(QPainter& p, const Ink& k) {
+    // A piece of red coral: a short trunk on a broken foot, forking again and
+    // again into rounded tips.
+    const QColor coral(196, 50, 36);
+    const QColor coralLight(240, 132, 98);
+    struct Branch {
+        const char* d;
+        double w0, w1;
+    };
+    const Branch branches[] = {
+        {"M 50,83 C 50.5,78 50,74 48.8,68.5", 8.6, 7.0},  // trunk
+        {"M 29,28 C 26.5,26 25,24 24,20.5", 2.8, 2.4},    // nubs near the tips
+        {"M 67.8,28 C 70.5,26 72,24 73,20.5", 2.8, 2.4},
+        {"M 23.5,38 C 22,40.5 20,41.8 16.8,42.5", 2.8, 2.4},
+        {"M 76.5,38.5 C 78,41 80,42.3 83,42.8", 2.8, 2.4},
+        {"M 44.5,22.5 C 41,21.5 38.5,20 36.5,17.5", 2.6, 2.2},
+        {"M 48.5,70 C 39,65 31,55 30.5,40.5", 6.0, 4.0},        // left limb
+        {"M 30.5,41 C 29,35 30,29.5 28,22.5", 3.8, 3.0},        // its upper fork
+        {"M 31,42.5 C 26.5,41.5 22.5,38.5 19.5,33", 3.4, 2.8},  // its outer fork
+        {"M 36.5,61.5 C 32,61.5 27.5,63.5 23.5,62", 3.4, 2.8},  // low twig on the left
+        {"M 49,70 C 58.5,65 66,55 66,40", 6.0, 4.0},            // right limb
+        {"M 66,40.5 C 67.5,34 66,28.5 68.5,22", 3.8, 3.0},      // its upper fork
+        {"M 65.5,43 C 71,42 76,39 80.5,34.5", 3.4, 2.8},        // its outer fork
+        {"M 62,61 C 66.5,61 71,63 75.5,61.5", 3.4, 2.8},        // low twig on the right
+        {"M 48.8,70 C 50.5,57 47,42 49,31", 5.4, 3.8},          // middle stem
+        {"M 49,32 C 46,27 43.5,22.5 42.5,16", 3.4, 2.8},        // its left fork
+        {"M 49,32.5 C 53,28 56,24 57,17", 3.4, 2.8},            // its right fork
+        {"M 48.3,41 C 44,38 40.5,35 38.5,29.5", 2.8, 2.4},      // side twig of the middle stem
+    };
+    QPainterPath tree;
+    for (const Branch& b : branches) tree = tree.united(taper(P(b.d), b.w0, b.w1, 32));
+    // The broken foot it was taken from.
+    tree = tree.united(
+        P("M 41.5,86.5 C 43,83 46,80 50,79.5 C 54.5,80 57.5,83 59,86.5 C 56,87.2 54,86 52,87 "
+          "C 49,86.2 46.5,87.4 41.5,86.5 Z"));
+    line(p, tree, k.ink, 2.6);
+    fill(p, tree, coral);
+    // Light along the upper left of each branch.
+    p.save();
+    p.setClipPath(tree);
+    for (const Branch& b : branches)
+        line(p, P(b.d).translated(-0.35 * b.w0, -0.2 * b.w0), coralLight, b.w1 * 0.32);
+    p.restore();
+    // Polyps: small pores along the branches.
+    QPainterPath pores;
+    for (const Branch& b : branches) {
+        const QPainterPath sp = P(b.d);
+        for (double t : {0.35, 0.75})
+            pores.addPath(circle(sp.pointAtPercent(t).x() + 0.3 * b.w1,
+                                 sp.pointAtPercent(t).y() + 0.2 * b.w1, 0.45));
+    }
+    fill(p, pores, QColor(120, 26, 18));
 }
 
 // ---------------------------------------------------------------- 16 Vishakha
@@ -651,46 +713,54 @@ void jyeshtha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 19 Moola
-void moola(QPainter &p, const Ink &k)
-{
-    // Stem stub with two leaves.
-    fill(p, taper(P("M 50,33 L 50,17"), 9.0, 6.5, 8), k.ink);
-    fill(p, P("M 48,19 C 44,12 37,10 30,12 C 34,18 41,21 48,19 Z"), k.ink);
-    fill(p, P("M 52,19 C 56,12 63,10 70,12 C 66,18 59,21 52,19 Z"), k.ink);
-    line(p, P("M 46.5,17.6 C 42,15 37,13.5 33,13.5 M 53.5,17.6 C 58,15 63,13.5 67,13.5"), k.cut, 0.8);
-    line(p, P("M 47.5,19 L 52.5,19"), k.cut, 0.8);
-    // Roots below the binding.
-    struct Root {
-        const char *d;
-        double w;
+void moola(QPainter& p, const Ink& k) {
+    // The tail of a lion, raised in a curve with its dark tuft, rising from
+    // the lion's hind quarter, which stands in from under the rim on the right.
+    p.save();
+    p.setClipPath(circle(50, 50, 44.6));
+    const QPainterPath haunch =
+        P("M 100,29 L 79,30 C 67,31 59.5,38 59.5,47 C 59.5,53 61.5,58 60.5,63 "
+          "C 59.8,66 57,68 56.5,71 C 56.2,74 57.5,77 57.5,80 L 57.5,82 "
+          "C 57.5,84.5 59,85.5 62,85.5 L 71.5,85.5 C 73.5,85.5 74,83.5 72,82 L 69,80.5 "
+          "C 68.5,77 68,74 69.5,71 C 72,66 78,62 81,57 C 82.5,55 85,54.5 90,54.5 L 100,54.5 Z");
+    line(p, haunch, k.cut, 2.0);
+    fill(p, haunch, k.ink);
+    p.restore();
+    // Muscle of the thigh, the hock and the toes.
+    line(p, P("M 72,37 C 66,43 65.5,53 70,59 C 72.5,62 76,62.5 79.5,61"), k.cut, 1.0);
+    line(p, P("M 60.5,70 C 62,69.5 63.5,70 64.5,71.5"), k.cut, 0.8);
+    line(p, P("M 63,85.2 L 63,82.5 M 66.5,85.2 L 66.5,82.5"), k.cut, 0.8, Qt::FlatCap);
+    // The tail.
+    const QPainterPath spine =
+        P("M 65,35 C 52,34 46,52 38,58.5 C 30,65 20,58 20.5,48 C 21,41 24,36 28,31.5");
+    const QPainterPath tail = taper(spine, 8.0, 3.2, 64);
+    line(p, tail, k.cut, 2.0);
+    fill(p, tail, k.ink);
+    // The tuft: a brush of hair locks fanning on along the tail.
+    p.save();
+    p.translate(28, 31.5);
+    p.rotate(-52);
+    QPainterPath tuft =
+        P("M -1,-2 C 3,-6 9,-7.5 13,-6 C 15,-5 16,-3 16,0 C 16,3 15,5 13,6 C 9,7.5 3,6 -1,2 Z");
+    struct Lock {
+        double side, length, width;
     };
-    const Root roots[] = {
-        {"M 46,37 C 40,45 30,52 22,66", 5.0},
-        {"M 47,38 C 42,50 37,62 33,79", 5.2},
-        {"M 49,38 C 47,52 46,66 45,85", 5.4},
-        {"M 51,38 C 53,52 55,66 57,84", 5.4},
-        {"M 53,38 C 58,50 63,62 68,77", 5.2},
-        {"M 54,37 C 61,45 70,51 79,63", 5.0},
-    };
-    QPainterPath all;
-    for (const Root &r : roots)
-        all = all.united(taper(P(r.d), r.w, 0.6, 40));
-    const char *rootlets[] = {
-        "M 33,55 C 30,56 27,56 24,55", "M 39,62 C 36,65 33,67 29,68", "M 46,60 C 43,63 41,67 40,71",
-        "M 54,58 C 57,61 59,65 60,69", "M 61,60 C 64,63 67,65 71,66", "M 67,54 C 70,55 73,55 76,54",
-        "M 36,72 C 33,74 31,77 29,80",  "M 64,72 C 67,74 69,77 71,80",  "M 45.5,75 C 43,77 42,79 41.5,82",
-        "M 56,74 C 58.5,76 59.5,78 60,81",
-    };
-    for (const char *d : rootlets)
-        all = all.united(taper(P(d), 2.0, 0.4, 16));
-    fill(p, all, k.ink);
-    // Binding cord, wound three times with a knot.
-    const QPainterPath band = P("M 41,31 L 59,31 L 59,39 L 41,39 Z");
-    line(p, band, k.cut, 1.6);
-    fill(p, band, k.mid);
-    line(p, P("M 41.5,33.6 L 58.5,33.6 M 41.5,36.4 L 58.5,36.4"), k.ink, 0.8);
-    fill(p, taper(P("M 59,35 C 64,34 67,37 66,42"), 2.4, 1.2, 16), k.mid);
-    fill(p, taper(P("M 59,35 C 63,38 63,42 60,45"), 2.4, 1.2, 16), k.mid);
+    const Lock locks[] = {
+        {-4.6, 18.0, 4.4}, {-2.2, 21.5, 4.6}, {0.4, 23.5, 4.6}, {2.8, 21.0, 4.4}, {4.8, 17.5, 4.0}};
+    for (const Lock& l : locks) {
+        QPainterPath s;
+        s.moveTo(4.0, l.side * 0.6);
+        s.cubicTo(l.length * 0.5, l.side * 1.15, l.length * 0.75, l.side * 0.4 + 0.8,
+                  l.length + 1.5, l.side * 0.35 + 1.8);
+        tuft = tuft.united(taper(s, l.width, 0.2, 20));
+    }
+    line(p, tuft, k.cut, 2.0);
+    fill(p, tuft, k.ink);
+    line(p,
+         P("M 5,-2.4 C 9,-3.6 13,-3 17.5,-1.4 M 6,0.4 C 10,0.3 14.5,1 19.5,1.8 M 5,3 C 9,4.2 "
+           "12.5,4.2 16,3.4"),
+         k.cut, 0.7);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 20 Purva Ashadha
