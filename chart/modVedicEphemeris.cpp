@@ -127,6 +127,8 @@ double LongitudeSeries(const FundamentalArguments& a) {
     return SumOfTerms(arguments, a.E, std::make_index_sequence<LongitudeTermCount>{});
 }
 
+}  // namespace
+
 // Brings a longitude into 0 to 360 inclusive with the same result, bit for bit, as adding 360
 // while it is below 0 and then subtracting 360 while it is above 360. Every step of that loop but
 // the last is exact, and fmod is exact, so one remainder plus the same last step gives the same
@@ -143,8 +145,6 @@ double WrapLongitude(double lambda) {
     }
     return lambda;
 }
-
-}  // namespace
 
 double JulianDayNumber(int month, int day, int year) {
     const double a = (year + 4800.0) * 12 + month - 3;

@@ -81,6 +81,11 @@ struct MoonNakshatraResult {
 /// checked against the month's length.
 double JulianDayNumber(int month, int day, int year);
 
+/// A longitude brought into 0 to 360 inclusive exactly as adding 360 while it is below 0 and then
+/// subtracting 360 while it is above 360 would: exact multiples of 360 below 0 give +0, those
+/// above 360 give 360 itself.
+double WrapLongitude(double lambda);
+
 /// Moon's geocentric tropical longitude, degrees in 0 to 360 inclusive, for T in Julian
 /// centuries: the mean longitude plus the 25 leading longitude terms of the analytical lunar
 /// theory in the low-precision form of Meeus, Astronomical Algorithms, ch. 47, with the factor E

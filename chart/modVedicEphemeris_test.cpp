@@ -100,6 +100,35 @@ TEST(JulianDayNumber, CalendarReformAndTheAcceptedYears) {
     }
 }
 
+TEST(WrapLongitude, AgreesWithTheRepeatedTurnsAtEveryEdge) {
+    // The loop the value must match: add 360 while below 0, subtract 360 while above 360.
+    const auto loop = [](double lambda) {
+        while (lambda < 0) lambda += 360;
+        while (lambda > 360) lambda -= 360;
+        return lambda;
+    };
+    for (double lambda : {0.0, 360.0, 720.0, 1080.0, -360.0, -720.0, 359.5, 360.5, 720.25, -0.25,
+                          -359.75, -251882.1087384043 + -0.78160586799179, 1e-300}) {
+        const double wrapped = WrapLongitude(lambda);
+        EXPECT_EQ(wrapped, loop(lambda)) << lambda;
+        EXPECT_EQ(std::signbit(wrapped), std::signbit(loop(lambda))) << lambda;
+    }
+    EXPECT_EQ(WrapLongitude(720.0), 360.0);  // an exact multiple above one turn stays 360
+    EXPECT_FALSE(std::signbit(WrapLongitude(-720.0)));
+}
+
+// A published value beside the bit-exact examples: J. Meeus, Astronomical Algorithms, 2nd ed.
+// (1998), example 47.a, the Moon on 1992 April 12 at 0h TD (JDE 2448724.5), apparent longitude
+// before nutation lambda = 133.162655 degrees from his full series of 60 terms with the additive
+// terms A1 to A3. The 25 leading terms leave out the smaller 35 and the additive terms, which
+// here sum to about +16.5 arc seconds, so the program's series must agree to within 20".
+TEST(MoonLongitude, AgreesWithMeeusWorkedExampleWithinTheTruncation) {
+    const double T = (2448724.5 - 2451545.0) / 36525.0;
+    const double lambda = MoonLongitude(T);
+    EXPECT_NEAR(lambda, 133.162655, 20.0 / 3600.0);
+    EXPECT_LT(lambda, 133.162655);  // the left-out terms are positive at this moment
+}
+
 TEST(Ayanamsa, AtTheEpoch) { EXPECT_EQ(Ayanamsa(0), -23.853725713528487); }
 
 TEST(MoonLongitude, StaysWithinOneTurnOverTheAcceptedYears) {

@@ -13,9 +13,9 @@
 #include <regex>
 #include <sstream>
 
+#include "chart/modVedicEphemeris.h"
 #include "reports/ReadingNotice.h"
 #include "reports/modTarabead.h"
-#include "chart/modVedicEphemeris.h"
 
 namespace tarabead::cli {
 namespace {
@@ -83,6 +83,22 @@ TEST(Nakshatra, NamesTheBirthStarAndDetailsEveryQuantity) {
               "ut 16\njdn 2442964\nt -0.23493041295916042\nlambda 191.96489898119762\n"
               "ayanamsa -23.532044710539108\nsidereal 168.43285427065851\nindex 12\n"
               "nakshatra Hasta\n");
+}
+
+TEST(Nakshatra, Hour24IsMidnightAtTheEndOfTheDay) {
+    const auto at = [](const char* date, const char* time) {
+        return RunWith({"nakshatra", "--date", date, "--time", time, "--zone", "34", "--longitude",
+                        "77:13E", "--details"});
+    };
+    const Outcome midnight = at("1947-08-14", "24:00");
+    const Outcome nextDay = at("1947-08-15", "0:00");
+    ASSERT_EQ(midnight.status, 0) << midnight.err;
+    // The same moment: the same T, longitude and name (the date lines differ, the rest agrees).
+    const auto from = [](const std::string& text) { return text.substr(text.find("\nt ")); };
+    EXPECT_EQ(from(midnight.out), from(nextDay.out));
+    const Outcome late = at("1947-08-14", "25:00");
+    EXPECT_EQ(late.status, 1);
+    EXPECT_NE(late.err.find("0 to 24"), std::string::npos) << late.err;
 }
 
 TEST(Nakshatra, BadValuesAreRefusedWithTheirReason) {

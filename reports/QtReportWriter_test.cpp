@@ -2,13 +2,13 @@
 #include "reports/QtReportWriter.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextImageFormat>
-#include <QFile>
-#include <QRegularExpression>
 #include <QtTest>
 
 #include "reports/ReadingNotice.h"
@@ -165,8 +165,8 @@ class QtReportWriterTest : public QObject {
         QCOMPARE(shown.size(), expected.size());
         for (qsizetype i = 0; i < shown.size(); ++i) {
             QVERIFY2(shown[i] == expected[i], qPrintable(QStringLiteral("line %1: \"%2\" != \"%3\"")
-                                                               .arg(i + 1)
-                                                               .arg(shown[i], expected[i])));
+                                                             .arg(i + 1)
+                                                             .arg(shown[i], expected[i])));
         }
     }
 

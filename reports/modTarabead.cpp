@@ -8,7 +8,6 @@
 
 namespace tarabead::modTarabead {
 
-
 namespace {
 
 // The texts of reports/text/mukhis/01-Mukhi.md to 15-Mukhi.md.

@@ -7,9 +7,10 @@
 
 namespace tarabead {
 
-SingleInstanceLock::SingleInstanceLock(const QString& path) : path_(path), lock_(path) {
+SingleInstanceLock::SingleInstanceLock(const QString& path, std::chrono::milliseconds refreshEvery)
+    : path_(path), lock_(path) {
     lock_.setStaleLockTime(static_cast<int>(StaleAfter.count()));
-    refreshTimer_.setInterval(RefreshEvery);
+    refreshTimer_.setInterval(refreshEvery);
     QObject::connect(&refreshTimer_, &QTimer::timeout, [this] { Refresh(); });
 }
 

@@ -24,7 +24,9 @@ class SingleInstanceLock {
     static constexpr std::chrono::milliseconds StaleAfter{std::chrono::seconds(60)};
     static constexpr std::chrono::milliseconds RefreshEvery{std::chrono::seconds(15)};
 
-    explicit SingleInstanceLock(const QString& path);
+    /// refreshEvery: how often the owner touches the lock; tests shorten it.
+    explicit SingleInstanceLock(const QString& path,
+                                std::chrono::milliseconds refreshEvery = RefreshEvery);
     SingleInstanceLock(const SingleInstanceLock&) = delete;
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 

@@ -33,10 +33,9 @@ UpdateStep UpdateQuestionStep(std::string_view storedText, CalendarDate today) {
     if (storedText.empty()) return UpdateStep::StoreToday;
     const auto last = ParseStoredDate(storedText);
     if (!last) return UpdateStep::StopUnreadable;
-    const std::chrono::sys_days now{
-        std::chrono::year_month_day{std::chrono::year{today.Year},
-                                    std::chrono::month{static_cast<unsigned>(today.Month)},
-                                    std::chrono::day{static_cast<unsigned>(today.Day)}}};
+    const std::chrono::sys_days now{std::chrono::year_month_day{
+        std::chrono::year{today.Year}, std::chrono::month{static_cast<unsigned>(today.Month)},
+        std::chrono::day{static_cast<unsigned>(today.Day)}}};
     const auto days = (now - *last).count();
     if (days >= -DaysBetweenUpdateQuestions && days <= DaysBetweenUpdateQuestions) {
         return UpdateStep::Nothing;

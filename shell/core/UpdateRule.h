@@ -20,10 +20,10 @@ struct CalendarDate {
 
 /// What the start-up check does, given the decoded stored text and today's date.
 enum class UpdateStep {
-    StoreToday,          ///< nothing stored yet (the first start): store today, ask nothing
-    Nothing,             ///< the last question is 14 days or less away
-    AskAndStoreToday,    ///< ask, then store today whatever the answer
-    StopUnreadable,      ///< the stored text is no date: neither ask nor write
+    StoreToday,        ///< nothing stored yet (the first start): store today, ask nothing
+    Nothing,           ///< the last question is 14 days or less away
+    AskAndStoreToday,  ///< ask, then store today whatever the answer
+    StopUnreadable,    ///< the stored text is no date: neither ask nor write
 };
 
 UpdateStep UpdateQuestionStep(std::string_view storedText, CalendarDate today);
