@@ -6,9 +6,9 @@
 
 #include "help/AppIcon.h"
 #include "help/modHelp.h"
-#include "shell/services/DialogService.h"
-#include "shell/frmMain.h"
 #include "shell/core/Version.h"
+#include "shell/frmMain.h"
+#include "shell/services/DialogService.h"
 
 namespace tarabead {
 
@@ -39,6 +39,9 @@ QString DefaultInstanceLockPath() {
 
 StartupSequence::StartupSequence(const QString& lockFilePath) : lock_(lockFilePath) {}
 
+StartupSequence::StartupSequence(const QString& lockFilePath, QSettings& store, QDate today)
+    : lock_(lockFilePath), store_(&store), today_(today) {}
+
 StartupSequence::~StartupSequence() = default;
 
 StartupSequence::Outcome StartupSequence::Run() {
@@ -53,7 +56,11 @@ StartupSequence::Outcome StartupSequence::Run() {
 
     // The periodic update question, after the instance check and before the main window appears;
     // start-up goes on whatever the answer.
-    modHelp::CheckForUpdate();
+    if (store_ != nullptr) {
+        modHelp::CheckForUpdate(*store_, today_);
+    } else {
+        modHelp::CheckForUpdate();
+    }
 
     mainWindow_ = std::make_unique<frmMain>();
     mainWindow_->show();

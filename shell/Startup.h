@@ -1,10 +1,13 @@
 // The start-up of the desktop program, from the instance check to the main window.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <memory>
 
 #include "shell/SingleInstanceLock.h"
+
+class QSettings;
 
 namespace tarabead {
 
@@ -26,7 +29,10 @@ class StartupSequence {
         AlreadyRunning,   ///< another copy runs; the user has been told and this copy must end
     };
 
+    /// The update question uses the user's settings store and the computer's date.
     explicit StartupSequence(const QString& lockFilePath);
+    /// The update question uses store and today instead; the store must outlive Run().
+    StartupSequence(const QString& lockFilePath, QSettings& store, QDate today);
     ~StartupSequence();
     StartupSequence(const StartupSequence&) = delete;
     StartupSequence& operator=(const StartupSequence&) = delete;
@@ -38,6 +44,8 @@ class StartupSequence {
 
   private:
     SingleInstanceLock lock_;
+    QSettings* store_ = nullptr;
+    QDate today_;
     std::unique_ptr<frmMain> mainWindow_;
 };
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "help/testing/TemporarySettings.h"
 #include "shell/SingleInstanceLock.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
@@ -215,7 +216,9 @@ class StartupTest : public QObject {
 
         tarabead::testing::RecordingDialogService dialogs;
         tarabead::ScopedDialogService useRecorder(dialogs);
-        tarabead::StartupSequence startup(lock);
+        tarabead::testing::TemporarySettings settings;
+        const auto store = settings.Open();
+        tarabead::StartupSequence startup(lock, *store, QDate(2026, 3, 1));
         QCOMPARE(startup.Run(), tarabead::StartupSequence::Outcome::MainWindowShown);
         QVERIFY(startup.MainWindow() && startup.MainWindow()->isVisible());
         QVERIFY(dialogs.Messages.empty());

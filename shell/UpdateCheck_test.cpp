@@ -7,12 +7,12 @@
 #include <string>
 
 #include "help/modHelp.h"
-#include "shell/services/testing/RecordingUrlOpener.h"
 #include "help/testing/TemporarySettings.h"
 #include "result/core/modRTB.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
+#include "shell/services/testing/RecordingUrlOpener.h"
 
 using namespace tarabead;
 
@@ -190,7 +190,8 @@ class UpdateCheckTest : public QObject {
 
     void startupAsksAndGoesOnToTheMainWindow() {
         testing::TemporarySettings settings;
-        const QDate daysAgo = QDate::currentDate().addDays(-15);
+        const QDate today(2026, 3, 1);
+        const QDate daysAgo = today.addDays(-15);
         StoreRaw(settings, Encoded(daysAgo.toString(Qt::ISODate)));
         testing::RecordingDialogService dialogs;
         dialogs.Answers = {MessageAnswer::Yes};
@@ -198,14 +199,15 @@ class UpdateCheckTest : public QObject {
         testing::RecordingUrlOpener browser;
         QTemporaryDir lockFolder;
 
-        StartupSequence startup(lockFolder.filePath("tarabead.lock"));
+        const auto store = settings.Open();
+        StartupSequence startup(lockFolder.filePath("tarabead.lock"), *store, today);
         QCOMPARE(startup.Run(), StartupSequence::Outcome::MainWindowShown);
 
         QCOMPARE(dialogs.MessageTexts(), QStringList{Question});
         QCOMPARE(browser.Opened, QList<QUrl>{DownloadPage});
         QVERIFY(startup.MainWindow() && startup.MainWindow()->isVisible());
         const QDate stored = QDate::fromString(StoredDate(settings), Qt::ISODate);
-        QVERIFY(stored > daysAgo && stored <= QDate::currentDate());
+        QCOMPARE(stored, today);
     }
 };
 

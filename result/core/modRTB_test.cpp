@@ -80,15 +80,25 @@ TEST(HasReadingFileExtension, LastThreeCharactersExactly) {
     for (const Case& c : cases) EXPECT_EQ(result::HasReadingFileExtension(c.name), c.ok) << c.name;
 }
 
-// Arbitrary bytes never crash the reader and never give a name longer than the line they came
-// from; the same function is the libFuzzer target in ReadingFile_fuzz.cpp.
-TEST(ReadingFile, ArbitraryBytesAreHandled) {
+// Arbitrary bytes: only the first line counts, whatever follows its line break, and a name read
+// from a file is saved back to a file that reads as the same name. The same function is the
+// libFuzzer target in ReadingFile_fuzz.cpp.
+TEST(ReadingFile, ArbitraryBytesGiveTheNameOfTheirFirstLineOnly) {
     std::mt19937 random(7);
     for (int i = 0; i < 5000; ++i) {
         std::string bytes(random() % 300, '\0');
         for (char& c : bytes) c = static_cast<char>(random());
         const std::string name = result::NakshatraNameFromReadingFile(bytes);
-        EXPECT_LE(name.size(), 2 * bytes.size());
+        const std::size_t lineEnd = bytes.find_first_of("\r\n");
+        const std::string firstLine = bytes.substr(0, lineEnd);
+        EXPECT_EQ(result::NakshatraNameFromReadingFile(firstLine), name) << i;
+        EXPECT_EQ(result::NakshatraNameFromReadingFile(firstLine + "\r\nRevati\n" + bytes), name)
+            << i;
+        EXPECT_LE(name.size(), 2 * firstLine.size()) << i;  // each byte is one or two in UTF-8
+        if (name.find_first_of("\r\n") == std::string::npos) {
+            EXPECT_EQ(result::NakshatraNameFromReadingFile(result::ReadingFileBytes(name)), name)
+                << i;
+        }
     }
 }
 
