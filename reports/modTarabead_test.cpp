@@ -76,19 +76,7 @@ TEST(MukhiTable, ValuesKeepTheirOddLettersAndBlanks) {
     for (const Case& c : cases) EXPECT_EQ(table[c.mukhi - 1].*c.column, c.value) << c.mukhi;
 }
 
-// Revati's bead, column by column, so that two columns swapped throughout would show.
-TEST(MukhiTable, FourMukhiRowInFull) {
-    const MukhiRow& r = MukhiTable()[3];
-    EXPECT_EQ(r.Name, "Four Mukhi Rudraksha");
-    EXPECT_EQ(r.Planet, "Mercury");
-    EXPECT_EQ(r.Deity, "God Brahma");
-    EXPECT_EQ(r.Number, "5");
-    EXPECT_EQ(r.WearDay, "Monday");
-    EXPECT_EQ(r.Mantra, "Aum Hreem Namah");
-    EXPECT_EQ(r.BodyParts, "Arms, Brain Disorders, Hands, Lungs, Sensory organs, Thyroid Glands");
-    EXPECT_EQ(r.Ailments,
-              "Blood Circulation, Cough, Brain Disorders, Asthma, Respiratory Problems, Paralysis");
-}
+// Every column of the four-faced bead is read in the golden file reports/testdata/Revati.txt.
 
 TEST(MukhiTable, BeadsOfOnePlanetShareItsReading) {
     const auto table = MukhiTable();
