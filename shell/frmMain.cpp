@@ -343,6 +343,8 @@ BirthDetails frmMain::DetailsFromWindow() const {
         const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(zone->first, zone->second);
         b.ZoneHours = magnitude.Hours;
         b.ZoneMinutes = magnitude.Minutes;
+        // The list counts hours behind Universal Time as positive: a negative row is east.
+        b.ZoneEast = zone->first < 0 || zone->second < 0;
     }
     b.LongitudeDegrees = number(txtLonDeg->text());
     b.LongitudeMinutes = number(txtLonMin->text());
@@ -355,7 +357,8 @@ BirthDetails frmMain::DetailsFromWindow() const {
 }
 
 void frmMain::UpdateUniversalTime() {
-    // Shown only once the longitude says which side of Greenwich the zone is counted from.
+    // Shown once a longitude is typed: before that the fields are a fresh window's defaults, and
+    // the zone cannot be held against the place.
     if (txtLonDeg->text().isEmpty()) {
         lblUniversalTime->clear();
         lblZoneHint->clear();
@@ -364,9 +367,7 @@ void frmMain::UpdateUniversalTime() {
     }
     const BirthDetails details = DetailsFromWindow();
     lblUniversalTime->setText(QString::fromStdString(UniversalMomentText(details)));
-    std::string hint;
-    if (const auto zone = SelectedZoneOffset())
-        hint = ZoneSideHint(details, zone->first, zone->second);
+    const std::string hint = ZoneDistanceNote(details);
     lblZoneHint->setText(QString::fromStdString(hint));
     lblZoneHint->setVisible(!hint.empty());
 }
