@@ -238,7 +238,7 @@ TEST(Nakshatra, PlaceProblemsAreReported) {
         {"a bad date before the history",
          {"--place", "Madrid", "--date", "1990-02-30", "--time", "12:00"},
          1,
-         "February",
+         "Please Enter Correct Date Or Month",
          ""},
     };
     for (const Case& c : cases) {
@@ -813,7 +813,9 @@ TEST(Completion, BashCompletesCommandsOptionsValuesAndNames) {
         std::vector<std::string> words;  // the words typed, the last one being completed
         std::string offered;
     } cases[] = {
-        {{""}, "[nakshatra][report][zones][batch][help][--help][--version]"},
+        {{""}, "[nakshatra][places][report][zones][batch][help][--help][--version]"},
+        {{"nakshatra", "--p"}, "[--place]"},
+        {{"pl"}, "[places]"},
         {{"ba"}, "[batch]"},
         {{"nakshatra", "--d"}, "[--date][--dst][--details]"},
         {{"nakshatra", "--zone", "7"}, "[7][70]"},
