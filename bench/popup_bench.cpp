@@ -28,9 +28,7 @@ void BM_PlacePopupKeystroke(benchmark::State& state, const char* typed) {
     benchmark::DoNotOptimize(popup.Completer()->popup()->isVisible());
 }
 BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, two_letters_Sa, "Sa")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, three_letters_Pun, "Pun")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, accented_Sao_Pa, "São Pa")
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, three_letters_Pun, "Pun")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, accented_Sao_Pa, "São Pa")->Unit(benchmark::kMillisecond);
 
 }  // namespace

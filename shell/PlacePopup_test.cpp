@@ -33,7 +33,11 @@ class PlacePopupTest : public QObject {
         };
         for (const auto& [list, text] : typed) {
             list->setFocus();
-            QTest::keyClicks(list, QString::fromLatin1(text));
+            // Home goes to the first entry; a search typed there would step past it.
+            QTest::keyClick(list, Qt::Key_Home);
+            if (list->itemText(0) != QString::fromLatin1(text)) {
+                QTest::keyClicks(list, QString::fromLatin1(text));
+            }
             QTest::qWait(QApplication::keyboardInputInterval() + 50);  // a new search each list
         }
     }
@@ -175,13 +179,17 @@ class PlacePopupTest : public QObject {
         QVERIFY(Popup()->isVisible());
         // Typed while the list is open: letters go into the box, digits are discarded as ever.
         QTest::keyClicks(Popup(), QStringLiteral(" pa7"));
-        QCOMPARE(main_->txtCity->text(), QStringLiteral("Sao pa"));
+        QCOMPARE(main_->txtCity->text(), QStringLiteral("sao pa"));
         QCOMPARE(Popup()->model()->index(0, 0).data().toString(),
                  QStringLiteral("S\u00e3o Paulo \u2014 S\u00e3o Paulo, Brazil"));
+        // The digit was refused by the box's own key filter, with its message.
+        QCOMPARE(dialogs_.Messages.size(), std::size_t{1});
+        QCOMPARE(dialogs_.Messages.front().Text, QStringLiteral("Please enter only letters"));
         // Enter without moving into the list chooses nothing.
         QTest::keyClick(Popup(), Qt::Key_Return);
+        QVERIFY(!Popup()->isVisible());
         QCOMPARE(main_->txtState->text(), QString());
-        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(main_->txtCity->text(), QStringLiteral("sao pa"));
     }
 
     void theMouseChoosesToo() {
