@@ -74,6 +74,8 @@ class PlacePopupTest : public QObject {
         main_->txtName->setFocus();
         QTest::keyClicks(main_->txtName, QStringLiteral("Asha"));
         TypeMoment("15", "Aug", "1947", "0", "0");
+        QApplication::processEvents();
+        const QPoint calculateBefore = main_->cmdCalculate->mapTo(main_.get(), QPoint());
         main_->txtCity->setFocus();
         QTest::keyClicks(main_->txtCity, QStringLiteral("Pun"));
         QVERIFY(Popup()->isVisible());
@@ -98,6 +100,9 @@ class PlacePopupTest : public QObject {
         QCOMPARE(main_->lblZoneHistory->text(), QString());
         QCOMPARE(main_->lblUniversalTime->text(),
                  QStringLiteral("Universal Time: 14 August 1947, 18:30"));
+        // The Universal Time line appeared in room kept for it: nothing below it moved.
+        QApplication::processEvents();
+        QCOMPARE(main_->cmdCalculate->mapTo(main_.get(), QPoint()), calculateBefore);
 
         main_->cmdCalculate->setFocus();
         QTest::keyClick(main_->cmdCalculate, Qt::Key_Space);

@@ -153,8 +153,12 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     connect(cboTimeZone, &QComboBox::currentIndexChanged, this, &frmMain::UpdateZoneHistoryLine);
     connect(chkDST, &QAbstractButton::toggled, this, &frmMain::UpdateZoneHistoryLine);
     connect(txtCity, &QLineEdit::textChanged, this, &frmMain::UpdateZoneHistoryLine);
-    // Room for two lines is kept, so the controls below do not move when the line appears.
-    lblZoneHistory->setMinimumHeight(2 * lblZoneHistory->fontMetrics().lineSpacing());
+    // Room is kept for the lines under the zone list, so the controls below do not move when
+    // they appear: one line for the Universal Time, two for each note.
+    const int line = lblZoneHistory->fontMetrics().lineSpacing();
+    lblUniversalTime->setMinimumHeight(line);
+    lblZoneHint->setMinimumHeight(2 * line);
+    lblZoneHistory->setMinimumHeight(2 * line);
     UpdateUniversalTime();
     UpdateZoneHistoryLine();
 }
@@ -382,14 +386,13 @@ void frmMain::UpdateUniversalTime() {
     if (txtLonDeg->text().isEmpty()) {
         lblUniversalTime->clear();
         lblZoneHint->clear();
-        lblZoneHint->hide();
         return;
     }
     const BirthDetails details = DetailsFromWindow();
     lblUniversalTime->setText(QString::fromStdString(UniversalMomentText(details)));
     const std::string hint = ZoneDistanceNote(details);
     lblZoneHint->setText(QString::fromStdString(hint));
-    lblZoneHint->setVisible(!hint.empty());
+    lblZoneHint->setAccessibleDescription(lblZoneHint->text());
 }
 
 const places::Place* frmMain::ChosenPlace() const {
