@@ -233,7 +233,11 @@ TEST(ClockOffsetMinutes, FollowsTheBirthMomentsDirection) {
         {"east with daylight saving", Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true, true), 390},
         {"west", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false), -300},
         {"west with daylight saving", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true), -240},
-        {"longitude 0 east counts as west", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true), -60},
+        // The zone row's own direction, whatever side of Greenwich the place lies on.
+        {"west place on an east row (Madrid on CET)",
+         Birth(1, 6, 1990, 12, 0, 1, 0, 3, 42, false, false, true), 60},
+        {"east place on a west row", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true, false, false),
+         -60},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClockOffsetMinutes(c.birth), c.minutes) << c.what;

@@ -25,9 +25,6 @@ CivilMoment CivilDate(long jdn) {
     return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), 0, 0};
 }
 
-// The side of Greenwich the calculation takes: east when the signed longitude is below 0.
-bool CountsAsEast(const BirthDetails& details) { return SignedLongitude(details) < 0; }
-
 }  // namespace
 
 CivilMoment UniversalMomentOf(const BirthDetails& details) {
@@ -49,27 +46,18 @@ std::string UniversalMomentText(const BirthDetails& details) {
     const CivilMoment m = UniversalMomentOf(details);
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", m.Hour, m.Minute);
-    return "Universal Time: " + std::to_string(m.Day) + " " + std::string(MonthNames.at(m.Month - 1)) + " " +
-           std::to_string(m.Year) + ", " + clock;
+    return "Universal Time: " + std::to_string(m.Day) + " " +
+           std::string(MonthNames.at(m.Month - 1)) + " " + std::to_string(m.Year) + ", " + clock;
 }
 
-std::string ZoneSideHint(const BirthDetails& details, std::int16_t rowHours,
-                         std::int16_t rowMinutes) {
-    const bool zoneWest = rowHours > 0 || rowMinutes > 0;
-    const bool zoneEast = rowHours < 0 || rowMinutes < 0;
-    const bool east = CountsAsEast(details);
-    if (east && zoneWest) {
-        return "This zone lies west of Greenwich but the longitude is east, so its offset is "
-               "counted eastward.";
-    }
-    if (!east && zoneEast) {
-        return SignedLongitude(details) == 0
-                   ? "Longitude 0\xC2\xB0 counts as west of Greenwich, so this east zone's offset "
-                     "is counted westward."
-                   : "This zone lies east of Greenwich but the longitude is west, so its offset is "
-                     "counted westward.";
-    }
-    return {};
+std::string ZoneDistanceNote(const BirthDetails& details) {
+    // Both in hours east of Greenwich.
+    const double zone =
+        (details.ZoneHours + details.ZoneMinutes / 60.0) * (details.ZoneEast ? 1 : -1);
+    const double solar = -SignedLongitude(details) / 15;
+    if (std::fabs(zone - solar) <= 3) return {};
+    return "This zone is more than 3 hours away from the longitude's own time; please check the "
+           "zone and the East/West choice.";
 }
 
 }  // namespace tarabead

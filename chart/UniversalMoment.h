@@ -23,11 +23,9 @@ CivilMoment UniversalMomentOf(const BirthDetails& details);
 /// "Universal Time: 14 August 1947, 18:30".
 std::string UniversalMomentText(const BirthDetails& details);
 
-/// When the zone row (signed hours and minutes as in the zone table, positive behind Universal
-/// Time) lies on the other side of Greenwich than the longitude, a short plain-words note that
-/// the offset is applied in the longitude's direction; otherwise an empty text. Longitude 0
-/// counts as west.
-std::string ZoneSideHint(const BirthDetails& details, std::int16_t rowHours,
-                         std::int16_t rowMinutes);
+/// When the zone (its row's offset and direction, daylight saving left out) lies more than 3 hours
+/// away from the place's own solar time, longitude / 15 hours, a short plain-words note that the
+/// zone row or the East/West option may be mistyped; otherwise an empty text.
+std::string ZoneDistanceNote(const BirthDetails& details);
 
 }  // namespace tarabead

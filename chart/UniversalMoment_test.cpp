@@ -36,25 +36,34 @@ TEST(UniversalMoment, RollsTheDateWithTheTime) {
     for (const Case& c : cases) EXPECT_EQ(UniversalMomentText(c.birth), c.text) << c.what;
 }
 
-TEST(ZoneSideHint, SpeaksOnlyWhenZoneAndLongitudeDisagree) {
+TEST(UniversalMoment, FollowsTheZoneRowsDirectionNotTheLongitudes) {
+    // Madrid, 3 deg 42' W, on Central European Time with summer time: two hours ahead of UT.
+    const BirthDetails madrid = testing::Birth(1, 7, 1975, 12, 0, 1, 0, 3, 42, false, true, true);
+    EXPECT_EQ(UniversalMomentText(madrid), "Universal Time: 1 July 1975, 10:00");
+}
+
+TEST(ZoneDistanceNote, SpeaksOnlyWhenTheZoneIsFarFromTheLongitude) {
     struct Case {
         const char* what;
         BirthDetails birth;
-        std::int16_t hours, minutes;
-        bool hint;
+        bool note;
     } cases[] = {
-        {"east place, east zone (IST)", At(1, 1, 2000, 0, 0, 5, 30, true), -5, -30, false},
-        {"east place, west zone (EST)", At(1, 1, 2000, 0, 0, 5, 0, true), 5, 0, true},
-        {"west place, east zone (CET)", At(1, 1, 2000, 0, 0, 1, 0, false, false, 5), -1, 0, true},
-        {"west place, west zone", At(1, 1, 2000, 0, 0, 5, 0, false), 5, 0, false},
-        {"Greenwich zone anywhere", At(1, 1, 2000, 0, 0, 0, 0, true), 0, 0, false},
-        {"longitude 0 east with an east zone", At(1, 1, 2000, 0, 0, 1, 0, true, false, 0), -1, 0,
-         true},
-        {"Newfoundland half hour, east place", At(1, 1, 2000, 0, 0, 3, 30, true), 3, 30, true},
+        {"Delhi on Indian time", testing::Birth(1, 1, 2000, 0, 0, 5, 30, 77, 13, true), false},
+        {"Madrid on Central European Time",
+         testing::Birth(1, 1, 2000, 0, 0, 1, 0, 3, 42, false, false, true), false},
+        {"Greenwich zone at Greenwich", testing::Birth(1, 1, 2000, 0, 0, 0, 0, 0, 0, true), false},
+        // Kashgar, 76 deg E, keeps Beijing time: 2 h 56 min from its solar time, no note.
+        {"just under three hours", testing::Birth(1, 1, 2000, 0, 0, 8, 0, 76, 0, true), false},
+        {"exactly three hours", testing::Birth(1, 1, 2000, 0, 0, 8, 0, 75, 0, true), false},
+        {"just over three hours", testing::Birth(1, 1, 2000, 0, 0, 8, 0, 74, 59, true), true},
+        {"Delhi with West chosen by mistake",
+         testing::Birth(1, 1, 2000, 0, 0, 5, 30, 77, 13, false, false, true), true},
+        {"New York with an east row by mistake",
+         testing::Birth(1, 1, 2000, 0, 0, 5, 0, 74, 0, false, false, true), true},
+        {"daylight saving does not count",
+         testing::Birth(1, 7, 2000, 0, 0, 8, 0, 75, 0, true, true), false},
     };
-    for (const Case& c : cases) {
-        EXPECT_EQ(!ZoneSideHint(c.birth, c.hours, c.minutes).empty(), c.hint) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_EQ(!ZoneDistanceNote(c.birth).empty(), c.note) << c.what;
 }
 
 }  // namespace

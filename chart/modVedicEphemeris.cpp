@@ -185,14 +185,16 @@ double Ayanamsa(double T) {
 }
 
 BirthMoment BirthMomentOf(const BirthDetails& details) {
-    // The side of Greenwich decides the direction: -0 is not below 0, so longitude 0 is west.
+    // The zone row's own direction decides: a zone ahead of Universal Time is subtracted, one
+    // behind it added. Daylight saving puts the clock one hour further ahead, so it always makes
+    // the birth moment one hour earlier. The longitude plays no part in Universal Time.
     const double local = details.Hour + details.Minute / 60.0;
     double zone = details.ZoneHours + details.ZoneMinutes / 60.0;
-    const double lon = SignedLongitude(details);
-    if (details.DaylightSaving) zone = lon < 0 ? zone + 1 : zone - 1;
+    const bool east = details.ZoneEast;
+    if (details.DaylightSaving) zone = east ? zone + 1 : zone - 1;
     BirthMoment m;
     m.JDN = JulianDayNumber(details.Month, details.Day, details.Year);
-    m.UT = lon < 0 ? local - zone : local + zone;
+    m.UT = east ? local - zone : local + zone;
     // The civil date's day number counts from noon, hence the half day.
     m.T = ((m.JDN - J2000JulianDay) + m.UT / 24 - 0.5) / DaysPerJulianCentury;
     return m;

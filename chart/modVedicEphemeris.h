@@ -96,9 +96,10 @@ double MoonLongitude(double T);
 /// T: minus (85886.27" + 5025.64" T + 1.11" T^2 - 17.23" sin Omega - 1.27" sin Ls).
 double Ayanamsa(double T);
 
-/// Universal Time, day number and T of the birth. The zone offset is a magnitude; it and the
-/// daylight-saving hour are applied in the direction of the longitude's side of Greenwich
-/// (longitude 0 counts as west). UT is not folded into 0 to 24: T carries the overflow.
+/// Universal Time, day number and T of the birth. The zone offset is a magnitude applied in the
+/// zone row's direction (subtracted for a zone ahead of Universal Time, added for one behind);
+/// daylight saving makes the moment one hour earlier. UT is not folded into 0 to 24: T carries
+/// the overflow.
 BirthMoment BirthMomentOf(const BirthDetails& details);
 
 /// Sidereal longitude s (degrees, 0 to below 360) of a tropical longitude lambda (0 to 360) with

@@ -140,7 +140,7 @@ TEST(MoonLongitude, StaysWithinOneTurnOverTheAcceptedYears) {
     }
 }
 
-TEST(BirthMoment, ZoneDirectionFollowsTheLongitudeAndDaylightSavingIsAnHourEarlier) {
+TEST(BirthMoment, ZoneDirectionIsTheRowsOwnAndDaylightSavingIsAnHourEarlier) {
     struct Case {
         const char* what;
         BirthDetails birth;
@@ -150,11 +150,21 @@ TEST(BirthMoment, ZoneDirectionFollowsTheLongitudeAndDaylightSavingIsAnHourEarli
         {"east with daylight saving", Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true, true), -6.5},
         {"west, zone added", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false), 17.0},
         {"west with daylight saving", Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true), 16.0},
-        {"longitude 0 east counts as west", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true), 13.0},
-        {"longitude 0 with daylight saving", Birth(1, 6, 1990, 12, 0, 0, 0, 0, 0, true, true),
-         11.0},
-        {"west place with an east zone row", Birth(1, 6, 1990, 12, 0, 1, 0, 5, 0, false), 13.0},
-        {"minutes of arc alone decide the side", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 1, true), 11.0},
+        // Central European Time (row 20) at Madrid, 3 deg 42' W: an east zone at a west place.
+        {"west place with an east zone row",
+         Birth(1, 6, 1990, 12, 0, 1, 0, 3, 42, false, false, true), 11.0},
+        {"west place, east zone, daylight saving",
+         Birth(1, 7, 1975, 12, 0, 1, 0, 3, 42, false, true, true), 10.0},
+        {"5 deg W with row 20", Birth(1, 6, 1990, 12, 0, 1, 0, 5, 0, false, false, true), 11.0},
+        {"longitude 0 with row 20", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, false, false, true), 11.0},
+        {"longitude 0 marked east with row 20",
+         Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true, false, true), 11.0},
+        {"east place with a west zone row",
+         Birth(1, 6, 1990, 12, 0, 5, 0, 10, 0, true, false, false), 17.0},
+        {"offset 0 with daylight saving, either side",
+         Birth(1, 6, 1990, 12, 0, 0, 0, 0, 0, true, true), 11.0},
+        {"offset 0 with daylight saving, no direction",
+         Birth(1, 6, 1990, 12, 0, 0, 0, 0, 0, true, true, false), 11.0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ComputeMoonNakshatra(c.birth).UT, c.ut) << c.what;

@@ -16,6 +16,8 @@
 
 #include "chart/modVedicEphemeris.h"
 #include "cli/CsvStream.h"
+#include "places/Atlas.h"
+#include "places/ZoneNotes.h"
 #include "reports/ReportBuilders.h"
 #include "reports/modNakshatraInformation.h"
 #include "reports/pictures/ReportPictureData.h"
@@ -23,7 +25,6 @@
 #include "shell/core/InputRules.h"
 #include "shell/core/Version.h"
 #include "timezones/modVedicPlanetPosition.h"
-
 
 namespace tarabead::cli {
 
@@ -112,6 +113,8 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
     const zones::ZoneMagnitude magnitude = zones::ZoneMagnitudeOf(row.Hours, row.Minutes);
     b.ZoneHours = magnitude.Hours;
     b.ZoneMinutes = magnitude.Minutes;
+    // The list counts hours behind Universal Time as positive: a negative row is east.
+    b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
     b.LongitudeDegrees = static_cast<std::int16_t>(*deg);
     b.LongitudeMinutes = static_cast<std::int16_t>(*arcMin);
     b.LongitudeEast = lonDir == "E";
@@ -264,12 +267,68 @@ int Fail(std::ostream& err, std::string_view reason) {
 // ---------------------------------------------------------------------------------------------
 // nakshatra
 
+const CommandSpec* FindCommand(std::string_view name);
+int UsageError(Streams& io, const CommandSpec* command, std::string_view problem);
+
+// The place of --place, with what the atlas and the time-zone history give for the birth.
+struct AtlasBirth {
+    places::Place Place;
+    std::optional<places::ZoneProposal> Proposal;
+    std::string Longitude;  // DEG:MIN{E|W}, rounded to the arc minute
+};
+
+std::string AtlasLongitude(double degrees) {
+    const places::ArcMinutes a = places::RoundToArcMinute(degrees);
+    return std::to_string(a.Degrees) + ':' + std::to_string(a.Minutes) + (a.Positive ? 'E' : 'W');
+}
+
 int Nakshatra(const Arguments& args, Streams& io) {
     auto fail = [&io](std::string_view reason) { return Fail(io.Err, reason); };
+    const std::string* placeText = args.Value("--place");
+    if (!placeText && (!args.Value("--zone") || !args.Value("--longitude"))) {
+        return UsageError(io, FindCommand("nakshatra"),
+                          "missing --zone and --longitude, or --place");
+    }
     const auto dateParts = Split(*args.Value("--date"), '-');
     if (dateParts.size() != 3) return fail("the date must be written YYYY-MM-DD");
     const auto timeParts = Split(*args.Value("--time"), ':');
     if (timeParts.size() != 2) return fail("the time must be written H:MM");
+
+    std::optional<AtlasBirth> atlas;
+    std::string zoneRow = args.Value("--zone") ? *args.Value("--zone") : std::string();
+    std::string longitude = args.Value("--longitude") ? *args.Value("--longitude") : std::string();
+    bool dst = args.Flag("--dst");
+    if (placeText) {
+        auto found = places::FindPlaces(*placeText, 1);
+        if (found.empty()) return fail("no place of the atlas matches '" + *placeText + "'");
+        atlas = AtlasBirth{std::move(found.front()), std::nullopt, {}};
+        atlas->Longitude = AtlasLongitude(atlas->Place.Longitude);
+        if (longitude.empty()) longitude = atlas->Longitude;
+        // The date and clock time are checked before the history is asked about them.
+        const ParsedBirth checked =
+            ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1], "0",
+                       "0", "0", "E", false);
+        if (!checked.Details) return fail(checked.Error);
+        const BirthDetails& b = *checked.Details;
+        const places::LocalClock clock = places::ClockOf(b.Year, b.Month, b.Day, b.Hour, b.Minute);
+        atlas->Proposal = places::ProposeZone(atlas->Place.TimeZone, clock);
+        if (!atlas->Proposal) {
+            return fail("the system's time-zone database does not know " + atlas->Place.TimeZone);
+        }
+        const places::ZoneProposal& proposal = *atlas->Proposal;
+        const std::string note = places::ClockReadingNote(atlas->Place.Name, clock, proposal);
+        if (proposal.Offset.Reading == places::ClockReading::Skipped) return fail(note);
+        if (!note.empty()) io.Err << kProgram << ": " << note << "\n";
+        if (zoneRow.empty()) {
+            if (!proposal.Choice) {
+                return fail(places::NoRowNote(atlas->Place.Name, clock, proposal) +
+                            "; give --zone ROW");
+            }
+            zoneRow = std::to_string(proposal.Choice->Row);
+            dst = dst || proposal.Choice->DaylightSaving;
+        }
+    }
+
     // DEG:MIN followed by one side letter.
     auto coordinate = [](std::string_view text,
                          std::string_view sides) -> std::optional<std::vector<std::string_view>> {
@@ -279,7 +338,7 @@ int Nakshatra(const Arguments& args, Streams& io) {
         parts.push_back(text.substr(text.size() - 1));
         return parts;
     };
-    const auto lon = coordinate(*args.Value("--longitude"), "EW");
+    const auto lon = coordinate(longitude, "EW");
     if (!lon) return fail("the longitude must be written DEG:MIN followed by E or W");
     if (const std::string* latitude = args.Value("--latitude")) {
         const auto lat = coordinate(*latitude, "NS");
@@ -289,8 +348,8 @@ int Nakshatra(const Arguments& args, Streams& io) {
         }
     }
     const ParsedBirth parsed =
-        ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1],
-                   *args.Value("--zone"), (*lon)[0], (*lon)[1], (*lon)[2], args.Flag("--dst"));
+        ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1], zoneRow,
+                   (*lon)[0], (*lon)[1], (*lon)[2], dst);
     if (!parsed.Details) return fail(parsed.Error);
 
     const eph::MoonNakshatraResult r = eph::ComputeMoonNakshatra(*parsed.Details);
@@ -301,6 +360,29 @@ int Nakshatra(const Arguments& args, Streams& io) {
                << r.Name << "\n";
     } else {
         io.Out << r.Name << "\n";
+    }
+    if (atlas && args.Flag("--details")) {
+        const places::Place& p = atlas->Place;
+        io.Out << "place " << p.Name << ", " << (p.State.empty() ? "" : p.State + ", ") << p.Country
+               << "\ntimezone " << p.TimeZone << "\noffset "
+               << places::FormatUtcOffset(atlas->Proposal->Offset.TotalSeconds) << "\nzone "
+               << zoneRow << "\ndst " << (parsed.Details->DaylightSaving ? 1 : 0) << "\n";
+    }
+    return ExitStatus::Success;
+}
+
+// ---------------------------------------------------------------------------------------------
+// places
+
+int Places(const Arguments& args, Streams& io) {
+    const auto found = places::FindPlaces(args.Operands[0], 10);
+    if (found.empty())
+        return Fail(io.Err, "no place of the atlas matches '" + args.Operands[0] + "'");
+    for (const places::Place& p : found) {
+        const places::ArcMinutes lat = places::RoundToArcMinute(p.Latitude);
+        io.Out << p.Name << '\t' << p.State << '\t' << p.Country << '\t' << lat.Degrees << ':'
+               << lat.Minutes << (lat.Positive ? 'N' : 'S') << '\t' << AtlasLongitude(p.Longitude)
+               << '\t' << p.TimeZone << '\t' << p.Population << '\n';
     }
     return ExitStatus::Success;
 }
@@ -515,8 +597,9 @@ int Batch(const Arguments& args, Streams& io) {
 constexpr OptionSpec kNakshatraOptions[] = {
     {"--date", "YYYY-MM-DD", "date of birth, years 1905 to 2050", true},
     {"--time", "H:MM", "local clock time of birth, hour 0 to 24", true},
-    {"--zone", "ROW", "row of the time zone in 'tarabead-cli zones', 0 to 70", true},
-    {"--longitude", "DEG:MIN{E|W}", "longitude of the place, east or west of Greenwich", true},
+    {"--zone", "ROW", "row of the time zone in 'tarabead-cli zones', 0 to 70"},
+    {"--longitude", "DEG:MIN{E|W}", "longitude of the place, east or west of Greenwich"},
+    {"--place", "TEXT", "take longitude, zone and daylight saving from the atlas's best match"},
     {"--latitude", "DEG:MIN{N|S}", "latitude of the place; checked, it does not change the result"},
     {"--dst", "", "the clock was one hour ahead of zone time (daylight saving)"},
     {"--details", "", "print every quantity of the calculation, one 'key value' a line"},
@@ -535,8 +618,25 @@ constexpr CommandSpec kCommands[] = {
     {"nakshatra", "", 0, 0, "the birth nakshatra of the Moon for one set of birth details",
      "Prints the birth nakshatra of the Moon. ROW is a row of 'tarabead-cli zones'. With\n"
      "--details it prints ut, jdn, t, lambda, ayanamsa, sidereal, index and nakshatra, one\n"
-     "'key value' a line, doubles with 17 significant digits.\n",
+     "'key value' a line, doubles with 17 significant digits.\n"
+     "Give --zone and --longitude, or --place TEXT (\"City\", \"City, State\", \"City, Country\"\n"
+     "or \"City, State, Country\"): the longitude comes from the atlas's best match, the zone row\n"
+     "and daylight saving from the time-zone history at that date and time; --longitude,\n"
+     "--zone and --dst override them. With --details it then also prints place, timezone,\n"
+     "offset (+HH:MM in force then), zone and dst. A clock time that never happened there is\n"
+     "refused; one that happened twice is read as the first, with a note on standard error.\n",
      kNakshatraOptions, Nakshatra},
+    {"places",
+     "TEXT",
+     1,
+     1,
+     "places of the atlas whose name begins with TEXT",
+     "Prints up to 10 places of the atlas whose name begins with TEXT (case, accents and\n"
+     "punctuation do not count; \"City, State\" or \"City, Country\" narrows), most populous\n"
+     "first, one a line: name, state, country, latitude, longitude, IANA time zone,\n"
+     "population, tab-separated. The exit status is 1 when none matches.\n",
+     {},
+     Places},
     {"report", "NAME", 1, 1, "both reports of a nakshatra as plain text or HTML",
      "Writes both reports of the nakshatra NAME (e.g. \"Purva Ashadha\", in quotes because of\n"
      "the blank) as plain UTF-8 text or as one HTML page with the pictures inline.\n",

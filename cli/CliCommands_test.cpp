@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <random>
 #include <regex>
 #include <sstream>
@@ -101,6 +102,197 @@ TEST(Nakshatra, Hour24IsMidnightAtTheEndOfTheDay) {
     EXPECT_NE(late.err.find("0 to 24"), std::string::npos) << late.err;
 }
 
+// The zone row's own direction counts, not the longitude's side: Madrid (3 deg 42' W) on Central
+// European Time (row 20) is an hour ahead of Universal Time, in the window's rows and in batch.
+TEST(Nakshatra, TheZoneRowsDirectionCountsNotTheLongitudes) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        const char* ut;
+    } cases[] = {
+        {"Madrid on CET",
+         {"--date", "1990-01-01", "--time", "12:00", "--zone", "20", "--longitude", "3:42W"},
+         "ut 11\n"},
+        {"Madrid on CET with summer time",
+         {"--date", "1975-07-01", "--time", "12:00", "--zone", "20", "--longitude", "3:42W",
+          "--dst"},
+         "ut 10\n"},
+        {"Greenwich on CET",
+         {"--date", "1990-01-01", "--time", "12:00", "--zone", "20", "--longitude", "0:0E"},
+         "ut 11\n"},
+        {"east place on a west row",
+         {"--date", "1990-01-01", "--time", "12:00", "--zone", "27", "--longitude", "10:0E"},
+         "ut 17\n"},
+        {"Greenwich row with daylight saving east",
+         {"--date", "1990-01-01", "--time", "12:00", "--zone", "29", "--longitude", "0:0E",
+          "--dst"},
+         "ut 11\n"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"nakshatra"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back("--details");
+        const auto r = RunWith(args);
+        EXPECT_EQ(r.status, 0) << c.what;
+        EXPECT_EQ(r.out.substr(0, r.out.find('\n') + 1), c.ut) << c.what;
+    }
+    const auto batch = RunWith({"batch"},
+                               "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
+                               "1,1,1990,12,0,20,3,42,W,0\n1,7,1975,12,0,20,3,42,W,1\n");
+    EXPECT_NE(batch.out.find("\n1,1,1990,12,0,20,3,42,W,0,11,"), std::string::npos) << batch.out;
+    EXPECT_NE(batch.out.find("\n1,7,1975,12,0,20,3,42,W,1,10,"), std::string::npos) << batch.out;
+}
+
+// Lines "key value" of a --details output, as a map.
+std::map<std::string, std::string> DetailLines(const std::string& out) {
+    std::map<std::string, std::string> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        const std::size_t blank = line.find(' ');
+        lines[line.substr(0, blank)] = line.substr(blank + 1);
+    }
+    return lines;
+}
+
+// With --place the longitude comes from the atlas and the zone row and daylight saving from the
+// time-zone history at the birth's date and clock time.
+TEST(Nakshatra, PlaceTakesTheZoneInForceThen) {
+    struct Case {
+        const char* what;
+        const char* place;
+        const char* date;
+        const char* time;
+        const char *ut, *offset, *timezone, *zone, *dst;
+    } cases[] = {
+        {"Madrid 1975, summer time", "Madrid", "1975-07-01", "12:00", "10", "+02:00",
+         "Europe/Madrid", "20", "1"},
+        {"London 1944, double summer time", "London, United Kingdom", "1944-06-06", "12:00", "10",
+         "+02:00", "Europe/London", "26", "0"},
+        {"Kolkata 1943, war time", "Kolkata", "1943-06-01", "12:00", "5.5", "+06:30",
+         "Asia/Kolkata", "34", "1"},
+        {"New York 1943, war time", "New York", "1943-06-01", "12:00", "16", "-04:00",
+         "America/New_York", "27", "1"},
+        {"Honolulu 1940", "Honolulu", "1940-06-01", "12:00", "22.5", "-10:30", "Pacific/Honolulu",
+         "32", "0"},
+        {"Adelaide 2000, summer", "Adelaide", "2000-01-15", "12:00", "1.5", "+10:30",
+         "Australia/Adelaide", "6", "1"},
+        {"Pune 1947 (example A)", "Pune", "1947-08-15", "0:00", "-5.5", "+05:30", "Asia/Kolkata",
+         "34", "0"},
+    };
+    for (const Case& c : cases) {
+        const auto r = RunWith(
+            {"nakshatra", "--place", c.place, "--date", c.date, "--time", c.time, "--details"});
+        ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
+        auto lines = DetailLines(r.out);
+        EXPECT_EQ(lines["ut"], c.ut) << c.what;
+        EXPECT_EQ(lines["offset"], c.offset) << c.what;
+        EXPECT_EQ(lines["timezone"], c.timezone) << c.what;
+        EXPECT_EQ(lines["zone"], c.zone) << c.what;
+        EXPECT_EQ(lines["dst"], c.dst) << c.what;
+    }
+    const auto pune = RunWith(
+        {"nakshatra", "--place", "pune", "--date", "1947-08-15", "--time", "0:00", "--details"});
+    EXPECT_EQ(DetailLines(pune.out)["nakshatra"], "Pushya");
+    EXPECT_EQ(DetailLines(pune.out)["place"], "Pune, Maharashtra, India");
+}
+
+TEST(Nakshatra, ExplicitOptionsOverrideThePlace) {
+    // Row 29 (GMT) without daylight saving: UT is the clock time, the history notwithstanding.
+    auto r = RunWith({"nakshatra", "--place", "Madrid", "--date", "1975-07-01", "--time", "12:00",
+                      "--zone", "29", "--details"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(DetailLines(r.out)["ut"], "12");
+    EXPECT_EQ(DetailLines(r.out)["zone"], "29");
+    EXPECT_EQ(DetailLines(r.out)["dst"], "0");
+    EXPECT_EQ(DetailLines(r.out)["offset"], "+02:00");  // still what the clocks showed
+    // The same result as the place's own rounded longitude typed by hand.
+    const auto byHand = RunWith({"nakshatra", "--date", "1975-07-01", "--time", "12:00", "--zone",
+                                 "20", "--dst", "--longitude", "3:42W", "--details"});
+    r = RunWith({"nakshatra", "--place", "Madrid", "--date", "1975-07-01", "--time", "12:00",
+                 "--longitude", "3:42W", "--details"});
+    EXPECT_EQ(r.out.substr(0, byHand.out.size()), byHand.out);
+}
+
+TEST(Nakshatra, PlaceProblemsAreReported) {
+    struct Case {
+        const char* what;
+        std::vector<std::string> args;
+        int status;
+        const char* err;  // a part of the message on standard error
+        const char* ut;   // "" when nothing is printed
+    } cases[] = {
+        {"no place matches",
+         {"--place", "Qqqzzz", "--date", "1990-01-01", "--time", "12:00"},
+         1,
+         "no place of the atlas matches 'Qqqzzz'",
+         ""},
+        {"no row for +5:45",
+         {"--place", "Kathmandu", "--date", "1990-01-01", "--time", "12:00"},
+         1,
+         "Kathmandu, 1 January 1990: the clocks were at UTC+5:45, which no zone in the list has",
+         ""},
+        {"no row, --zone given",
+         {"--place", "Kathmandu", "--date", "1990-01-01", "--time", "12:00", "--zone", "34"},
+         0,
+         "",
+         "6.5"},
+        {"Madras time 1905",
+         {"--place", "Kolkata", "--date", "1905-03-01", "--time", "12:00"},
+         1,
+         "UTC+5:21:10",
+         ""},
+        {"skipped clock time",
+         {"--place", "New York", "--date", "2021-03-14", "--time", "2:30"},
+         1,
+         "the clocks jumped over 02:30",
+         ""},
+        {"repeated clock time: the first",
+         {"--place", "New York", "--date", "2021-11-07", "--time", "1:30"},
+         0,
+         "01:30 happened twice",
+         "5.5"},
+        {"a bad date before the history",
+         {"--place", "Madrid", "--date", "1990-02-30", "--time", "12:00"},
+         1,
+         "Please Enter Correct Date Or Month",
+         ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"nakshatra"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        args.push_back("--details");
+        const auto r = RunWith(args);
+        EXPECT_EQ(r.status, c.status) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << ": " << r.err;
+        if (*c.ut) {
+            EXPECT_EQ(DetailLines(r.out)["ut"], c.ut) << c.what;
+        } else {
+            EXPECT_EQ(r.out, "") << c.what;
+        }
+    }
+}
+
+TEST(Places, ListsMatchesMostPopulousFirstTabSeparated) {
+    auto r = RunWith({"places", "pune"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Pune\tMaharashtra\tIndia\t18:31N\t73:51E\tAsia/Kolkata\t", 0), 0u)
+        << r.out;
+    r = RunWith({"places", "sao paulo"});
+    EXPECT_EQ(r.out.rfind("S\xC3\xA3o Paulo\t", 0), 0u) << r.out;
+    // At most ten, seven fields each.
+    r = RunWith({"places", "San"});
+    std::istringstream lines(r.out);
+    int count = 0;
+    for (std::string line; std::getline(lines, line); ++count) {
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 6) << line;
+    }
+    EXPECT_EQ(count, 10);
+    r = RunWith({"places", "Qqqzzz"});
+    EXPECT_EQ(r.status, ExitStatus::BadInput);
+    EXPECT_EQ(r.out, "");
+    EXPECT_NE(r.err.find("no place"), std::string::npos);
+}
+
 TEST(Nakshatra, BadValuesAreRefusedWithTheirReason) {
     struct Case {
         const char* what;
@@ -157,6 +349,8 @@ TEST(CommandLine, MalformedCommandLinesPrintUsageAndExit2) {
         {},
         {"horoscope"},
         {"nakshatra", "--date", "1947-08-15"},
+        {"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--zone", "34"},
+        {"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--longitude", "77:13E"},
         {"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--zone", "34", "--longitude"},
         {"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--zone", "34", "--longitude",
          "77:13E", "--colour"},
@@ -211,7 +405,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
         {{"zones", "--help"}, "usage: tarabead-cli zones\n"},
         // Help is given even where the rest of the command line is incomplete.
         {{"nakshatra", "--date", "1947-08-15", "--help"},
-         "usage: tarabead-cli nakshatra --date YYYY-MM-DD --time H:MM --zone ROW"},
+         "usage: tarabead-cli nakshatra --date YYYY-MM-DD --time H:MM [--zone ROW]"},
         {{"--version"}, "tarabead-cli 1."},
     };
     for (const Case& c : cases) {
@@ -635,7 +829,9 @@ TEST(Completion, BashCompletesCommandsOptionsValuesAndNames) {
         std::vector<std::string> words;  // the words typed, the last one being completed
         std::string offered;
     } cases[] = {
-        {{""}, "[nakshatra][report][zones][batch][help][--help][--version]"},
+        {{""}, "[nakshatra][places][report][zones][batch][help][--help][--version]"},
+        {{"nakshatra", "--p"}, "[--place]"},
+        {{"pl"}, "[places]"},
         {{"ba"}, "[batch]"},
         {{"nakshatra", "--d"}, "[--date][--dst][--details]"},
         {{"nakshatra", "--zone", "7"}, "[7][70]"},

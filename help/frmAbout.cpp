@@ -53,6 +53,7 @@ void frmAbout::ApplyFontDependentSizes() {
     const int textWidth = fontMetrics().averageCharWidth() * 55;
     lblDescription->setFixedWidth(textWidth);
     lblPrivacy->setFixedWidth(textWidth);
+    lblCredits->setFixedWidth(textWidth);
     lblNotice->setFixedWidth(textWidth);
 }
 

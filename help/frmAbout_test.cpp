@@ -44,6 +44,9 @@ class frmAboutTest : public QObject {
                  QString::fromUtf8(reports::TraditionNotice.data(),
                                    static_cast<qsizetype>(reports::TraditionNotice.size())));
         QVERIFY(box.lblNotice->isVisible());
+        // The place atlas's licence asks for its credit.
+        QVERIFY(box.lblCredits->isVisible());
+        QVERIFY(box.lblCredits->text().contains(QStringLiteral("GeoNames (geonames.org), CC BY 4.0")));
         QVERIFY(box.lblNotice->wordWrap());
         QVERIFY(box.rect().contains(box.lblNotice->geometry()));
         // The text wraps within the box instead of stretching it across the screen.

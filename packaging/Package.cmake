@@ -39,6 +39,9 @@ reports as text or HTML.")
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://tarabead.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The clocks' history of the atlas's places comes from the system's time-zone database (the
+# atlas itself, libgeonames0, is found by the library dependencies).
+set(CPACK_DEBIAN_PACKAGE_DEPENDS tzdata)
 # Links and the user guide open through xdg-open.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -407,7 +407,7 @@ class ReadingFilesTest : public QObject {
                  QStringLiteral("A&q=B #C+D %20 \u00e9"));
     }
 
-    void universalTimeFollowsTheFieldsAndTheHintTheSides() {
+    void universalTimeFollowsTheFieldsAndTheNoteAFarZone() {
         QCOMPARE(main_->lblUniversalTime->text(), QString());  // no longitude yet
         TypeExampleA();
         QCOMPARE(main_->lblUniversalTime->text(),
@@ -416,12 +416,15 @@ class ReadingFilesTest : public QObject {
         main_->chkDST->setChecked(true);
         QCOMPARE(main_->lblUniversalTime->text(),
                  QStringLiteral("Universal Time: 14 August 1947, 17:30"));
-        main_->optLong[1]->setChecked(true);  // west: the Indian zone is now counted westward
+        // West by mistake: the Indian zone still counts eastward, and is far from 77 deg W.
+        main_->optLong[1]->setChecked(true);
         QCOMPARE(main_->lblUniversalTime->text(),
-                 QStringLiteral("Universal Time: 15 August 1947, 04:30"));
-        QVERIFY(main_->lblZoneHint->text().contains(QStringLiteral("west")));
-        main_->cboTimeZone->setCurrentIndex(27);  // Eastern Standard Time: sides agree again
+                 QStringLiteral("Universal Time: 14 August 1947, 17:30"));
+        QVERIFY(main_->lblZoneHint->text().contains(QStringLiteral("East/West")));
+        main_->cboTimeZone->setCurrentIndex(27);  // Eastern Standard Time: near 77 deg W
         QCOMPARE(main_->lblZoneHint->text(), QString());
+        QCOMPARE(main_->lblUniversalTime->text(),
+                 QStringLiteral("Universal Time: 15 August 1947, 04:00"));
         main_->txtLonDeg->clear();
         QCOMPARE(main_->lblUniversalTime->text(), QString());
         // Neither changes a request.

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QThreadPool>
 #include <QValidator>
 #include <algorithm>
 #include <functional>
@@ -25,6 +26,8 @@
 #include "shell/services/WebSearch.h"
 #include "timezones/modVedicPlanetPosition.h"
 #include "shell/core/Version.h"
+#include "places/ZoneNotes.h"
+#include "shell/PlacePopup.h"
 
 namespace tarabead {
 
@@ -136,7 +139,28 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     QPalette quiet = lblZoneHint->palette();
     quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
     lblZoneHint->setPalette(quiet);
+
+    // Places of the atlas under the City box. The index is built on a worker thread now, so the
+    // first letters typed find it ready.
+    QThreadPool::globalInstance()->start([] { places::PrepareAtlas(); });
+    placePopup = new PlacePopup(txtCity, this);
+    connect(placePopup, &PlacePopup::Chosen, this, &frmMain::ChoosePlace);
+    // The proposal follows the date and time while the chosen place stays; the line follows the
+    // zone too.
+    for (QComboBox* list : {cboDate, cboMonth, cboYear, cboHour, cboMinute}) {
+        connect(list, &QComboBox::currentIndexChanged, this, &frmMain::ProposeChosenPlaceZone);
+    }
+    connect(cboTimeZone, &QComboBox::currentIndexChanged, this, &frmMain::UpdateZoneHistoryLine);
+    connect(chkDST, &QAbstractButton::toggled, this, &frmMain::UpdateZoneHistoryLine);
+    connect(txtCity, &QLineEdit::textChanged, this, &frmMain::UpdateZoneHistoryLine);
+    // Room is kept for the lines under the zone list, so the controls below do not move when
+    // they appear: one line for the Universal Time, two for each note.
+    const int line = lblZoneHistory->fontMetrics().lineSpacing();
+    lblUniversalTime->setMinimumHeight(line);
+    lblZoneHint->setMinimumHeight(2 * line);
+    lblZoneHistory->setMinimumHeight(2 * line);
     UpdateUniversalTime();
+    UpdateZoneHistoryLine();
 }
 
 void frmMain::Form_Load() {
@@ -343,6 +367,8 @@ BirthDetails frmMain::DetailsFromWindow() const {
         const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(zone->first, zone->second);
         b.ZoneHours = magnitude.Hours;
         b.ZoneMinutes = magnitude.Minutes;
+        // The list counts hours behind Universal Time as positive: a negative row is east.
+        b.ZoneEast = zone->first < 0 || zone->second < 0;
     }
     b.LongitudeDegrees = number(txtLonDeg->text());
     b.LongitudeMinutes = number(txtLonMin->text());
@@ -355,20 +381,79 @@ BirthDetails frmMain::DetailsFromWindow() const {
 }
 
 void frmMain::UpdateUniversalTime() {
-    // Shown only once the longitude says which side of Greenwich the zone is counted from.
+    // Shown once a longitude is typed: before that the fields are a fresh window's defaults, and
+    // the zone cannot be held against the place.
     if (txtLonDeg->text().isEmpty()) {
         lblUniversalTime->clear();
         lblZoneHint->clear();
-        lblZoneHint->hide();
         return;
     }
     const BirthDetails details = DetailsFromWindow();
     lblUniversalTime->setText(QString::fromStdString(UniversalMomentText(details)));
-    std::string hint;
-    if (const auto zone = SelectedZoneOffset())
-        hint = ZoneSideHint(details, zone->first, zone->second);
+    const std::string hint = ZoneDistanceNote(details);
     lblZoneHint->setText(QString::fromStdString(hint));
-    lblZoneHint->setVisible(!hint.empty());
+    lblZoneHint->setAccessibleDescription(lblZoneHint->text());
+}
+
+const places::Place* frmMain::ChosenPlace() const {
+    return chosenPlace_ && txtCity->text() == chosenCity_ ? &*chosenPlace_ : nullptr;
+}
+
+namespace {
+
+QString FoldedText(const std::string& utf8) {
+    return QString::fromStdString(places::FoldToLetters(utf8));
+}
+
+places::LocalClock ClockOfWindow(const BirthDetails& b) {
+    return places::ClockOf(b.Year, b.Month, b.Day, b.Hour, b.Minute);
+}
+
+}  // namespace
+
+void frmMain::ChoosePlace(const places::Place& place) {
+    txtCity->setText(FoldedText(place.Name));
+    txtState->setText(FoldedText(place.State));
+    txtCountry->setText(FoldedText(place.Country));
+    const places::ArcMinutes lat = places::RoundToArcMinute(place.Latitude);
+    const places::ArcMinutes lon = places::RoundToArcMinute(place.Longitude);
+    txtLatDeg->setText(QString::number(lat.Degrees));
+    txtLatMin->setText(QString::number(lat.Minutes));
+    optLat[lat.Positive ? 0 : 1]->setChecked(true);
+    txtLonDeg->setText(QString::number(lon.Degrees));
+    txtLonMin->setText(QString::number(lon.Minutes));
+    optLong[lon.Positive ? 0 : 1]->setChecked(true);
+    chosenPlace_ = place;
+    chosenCity_ = txtCity->text();
+    ProposeChosenPlaceZone();
+    UpdateZoneHistoryLine();
+}
+
+void frmMain::ProposeChosenPlaceZone() {
+    const places::Place* place = ChosenPlace();
+    if (!place) return;
+    const auto proposal = places::ProposeZone(place->TimeZone, ClockOfWindow(DetailsFromWindow()));
+    // Without a row of that offset the zone stays as the user set it; the line says why.
+    if (proposal && proposal->Choice) {
+        cboTimeZone->setCurrentIndex(proposal->Choice->Row);
+        chkDST->setChecked(proposal->Choice->DaylightSaving);
+    }
+    UpdateZoneHistoryLine();
+}
+
+void frmMain::UpdateZoneHistoryLine() {
+    QString line;
+    if (const places::Place* place = ChosenPlace()) {
+        const BirthDetails details = DetailsFromWindow();
+        const places::LocalClock clock = ClockOfWindow(details);
+        const int row = cboTimeZone->currentIndex();
+        if (const auto proposal = places::ProposeZone(place->TimeZone, clock); proposal && row >= 0) {
+            line = QString::fromStdString(places::WindowZoneNote(
+                place->Name, clock, *proposal, row, chkDST->isChecked()));
+        }
+    }
+    lblZoneHistory->setText(line);
+    lblZoneHistory->setAccessibleDescription(line);
 }
 
 void frmMain::ShowReading() {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "help/HelpMenuWindow.h"
+#include "places/Atlas.h"
 #include "shell/core/BirthDetails.h"
 #include "shell/core/InputRules.h"
 #include "ui_frmMain.h"
@@ -15,6 +16,8 @@ class QLineEdit;
 class QRadioButton;
 
 namespace tarabead {
+
+class PlacePopup;
 
 /// The controls are public members named as in the form (txtName, cboDate, ...), like the
 /// object names tests and accessibility tools find them by. The option-button pairs are also
@@ -28,6 +31,12 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
     std::array<QRadioButton*, 2> optLat{};
     std::array<QRadioButton*, 2> optLong{};
+    /// The list of atlas places under txtCity.
+    PlacePopup* placePopup = nullptr;
+
+    /// Fills City, State, Country, the coordinates and the zone row and daylight-saving box from
+    /// a place of the atlas, the zone as the time-zone history gives it at the typed date and time.
+    void ChoosePlace(const places::Place& place);
 
     /// Checks the input in a fixed order; on the first problem shows its message, moves the
     /// focus or fixes the option buttons as that problem needs, and returns false.
@@ -71,8 +80,15 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     /// Signed hours and minutes of the selected zone row, as the zone table holds them (filled
     /// by LoadTimeZones); nothing when no row is selected.
     std::optional<std::pair<std::int16_t, std::int16_t>> SelectedZoneOffset() const;
-    /// Refreshes the Universal Time line and the zone-side note under the zone list.
+    /// Refreshes the Universal Time line and the note on a zone far from the longitude.
     void UpdateUniversalTime();
+    /// The chosen place while txtCity still holds its name; nothing once the user changed it.
+    const places::Place* ChosenPlace() const;
+    /// Puts the zone row and box the time-zone history gives for the chosen place at the typed
+    /// date and time (when one row has that offset).
+    void ProposeChosenPlaceZone();
+    /// Refreshes the line on what the time-zone history says against the zone chosen.
+    void UpdateZoneHistoryLine();
 
     void LetterKeyPress(QLineEdit* box, int& keyAscii);
     void DigitKeyPress(QLineEdit* box, int& keyAscii);
@@ -83,6 +99,9 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void RefuseInsertedText(QLineEdit* box, KeyFamily family);
     /// Sizes that follow the font: the coordinate boxes are as wide as their three digits.
     void ApplyFontDependentSizes();
+
+    std::optional<places::Place> chosenPlace_;
+    QString chosenCity_;  ///< txtCity's text right after the choice
 };
 
 }  // namespace tarabead

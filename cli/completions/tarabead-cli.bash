@@ -14,7 +14,7 @@ _tarabead_cli() {
         prev=${COMP_WORDS[COMP_CWORD - 1]}
     fi
 
-    local commands="nakshatra report zones batch help"
+    local commands="nakshatra places report zones batch help"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -34,14 +34,15 @@ _tarabead_cli() {
             COMPREPLY=($(compgen -f -- "$cur"))
             return
             ;;
-        --date | --time | --longitude | --latitude)
+        --date | --time | --longitude | --latitude | --place)
             return
             ;;
     esac
 
     local command=${COMP_WORDS[1]} options
     case $command in
-        nakshatra) options="--date --time --zone --longitude --latitude --dst --details --help" ;;
+        nakshatra) options="--date --time --zone --longitude --latitude --place --dst --details --help" ;;
+        places) options="--help" ;;
         report) options="--format --output --help" ;;
         zones) options="--help" ;;
         batch) options="--output --help" ;;

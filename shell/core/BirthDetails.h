@@ -6,8 +6,8 @@
 namespace tarabead {
 
 /// Birth moment and place as entered. Every number is a signed 16-bit integer and is taken as
-/// typed; the zone offset is a magnitude whose direction comes from the longitude's side of
-/// Greenwich when the birth moment is worked out.
+/// typed; the zone offset is kept as magnitudes, and its direction is the zone row's own
+/// (ZoneEast), whichever side of Greenwich the place lies on.
 ///
 /// Sign convention for every consumer: longitude in degrees is LongitudeDegrees +
 /// LongitudeMinutes / 60, negative when LongitudeEast (west positive, east negative); latitude is
@@ -27,6 +27,8 @@ struct BirthDetails {
     bool LongitudeEast = false;         ///< true: the place lies east of Greenwich
     bool LatitudeSouth = false;         ///< true: the place lies south of the equator
     bool DaylightSaving = false;        ///< true: the clock was one hour ahead of zone time
+    bool ZoneEast = false;  ///< true: the zone row is ahead of Universal Time (east of Greenwich);
+                            ///< a row of offset 0 leaves it false, its direction does not count
 
     friend bool operator==(const BirthDetails&, const BirthDetails&) = default;
 };

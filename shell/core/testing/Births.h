@@ -2,13 +2,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "shell/core/BirthDetails.h"
 
 namespace tarabead::testing {
 
 inline BirthDetails Birth(int day, int month, int year, int hour, int minute, int zoneHours,
-                          int zoneMinutes, int lonDeg, int lonMin, bool east, bool dst = false) {
+                          int zoneMinutes, int lonDeg, int lonMin, bool east, bool dst = false,
+                          std::optional<bool> zoneEast = std::nullopt) {
     auto s = [](int v) { return static_cast<std::int16_t>(v); };
     BirthDetails b;
     b.Day = s(day);
@@ -22,6 +24,8 @@ inline BirthDetails Birth(int day, int month, int year, int hour, int minute, in
     b.LongitudeMinutes = s(lonMin);
     b.LongitudeEast = east;
     b.DaylightSaving = dst;
+    // Unless a case says otherwise the zone lies on the longitude's side of Greenwich.
+    b.ZoneEast = zoneEast.value_or(east);
     return b;
 }
 
