@@ -44,7 +44,7 @@ _tarabead_cli() {
         nakshatra) options="--date --time --zone --longitude --latitude --dst --details --help" ;;
         report) options="--format --output --help" ;;
         zones) options="--help" ;;
-        batch) options="--output --help" ;;
+        batch) options="--output --crossings --help" ;;
         help)
             COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             return
