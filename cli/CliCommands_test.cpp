@@ -13,10 +13,10 @@
 #include <regex>
 #include <sstream>
 
-#include "reports/ReadingNotice.h"
-#include "reports/modTarabead.h"
 #include "chart/MoonCertainty.h"
 #include "chart/modVedicEphemeris.h"
+#include "reports/ReadingNotice.h"
+#include "reports/modTarabead.h"
 
 namespace tarabead::cli {
 namespace {
@@ -83,8 +83,8 @@ TEST(Nakshatra, NamesTheBirthStarAndDetailsEveryQuantity) {
     EXPECT_EQ(r.out,
               "ut 16\njdn 2442964\nt -0.23493041295916042\nlambda 191.96489898119762\n"
               "ayanamsa -23.532044710539108\nsidereal 168.43285427065851\nindex 12\n"
-              "nakshatra Hasta\n"
-              "HASTA_DETAILS");
+              "nakshatra Hasta\nsign Virgo\ndegree 18:25\npada 3\n"
+              "entered 1976-07-04T01:37:21Z\nleaves 1976-07-05T00:19:49Z\n");
 }
 
 // Worked example A: the Moon at 3 deg 59' of Cancer, in the first pada of Pushya, which it
@@ -510,15 +510,15 @@ TEST(Batch, CrossingsAddThePadaAndTheInstantsBeforeTheErrorColumn) {
     EXPECT_EQ(lines[0],
               "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst,"
               "ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra,pada,entered,leaves,error");
-    EXPECT_EQ(lines[1].substr(lines[1].size() - 44),
-              ",1,1947-08-14T17:27:31Z,1947-08-15T14:37:30Z,");
-    EXPECT_EQ(lines[2],
-              "31,4,1990,1,0,0,1,0,E,0,,,,,,,,,,,,Please Enter Correct Date Or Month !");
+    const std::string exampleA = ",Pushya,1,1947-08-14T17:27:31Z,1947-08-15T14:37:30Z,";
+    EXPECT_EQ(lines[1].substr(lines[1].size() - exampleA.size()), exampleA);
+    EXPECT_EQ(lines[2], "31,4,1990,1,0,0,1,0,E,0,,,,,,,,,,,,Please Enter Correct Date Or Month !");
     // Five and a half minutes before example A's Moon leaves Pushya, in its last pada.
-    EXPECT_EQ(lines[4].substr(lines[4].size() - 44),
-              ",4,1947-08-14T17:27:31Z,1947-08-15T14:37:30Z,");
+    const std::string lastPada = ",Pushya,4,1947-08-14T17:27:31Z,1947-08-15T14:37:30Z,";
+    EXPECT_EQ(lines[4].substr(lines[4].size() - lastPada.size()), lastPada);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::vector<std::string> fields = split(lines[i], ','), plainFields = split(plainLines[i], ',');
+        std::vector<std::string> fields = split(lines[i], ','),
+                                 plainFields = split(plainLines[i], ',');
         if (fields.size() <= 1) continue;  // the final empty line
         ASSERT_EQ(fields.size(), plainFields.size() + 3) << lines[i];
         const std::size_t nakshatra = 17;

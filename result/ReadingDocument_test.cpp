@@ -150,9 +150,10 @@ class ReadingDocumentTest : public QObject {
         details.LongitudeEast = true;
         frmTarabeadResult* result = frmTarabeadResult::Instance();
         result->SetReadingHeading(
-            opened ? result::OpenedReadingHeading("Pushya", dir_.filePath(QStringLiteral("asha.tbx")))
-                   : result::ComputedReadingHeading(details, QStringLiteral(" Asha Rao "),
-                                                    QStringLiteral("Pune")));
+            opened
+                ? result::OpenedReadingHeading("Pushya", dir_.filePath(QStringLiteral("asha.tbx")))
+                : result::ComputedReadingHeading(details, QStringLiteral(" Asha Rao "),
+                                                 QStringLiteral("Pune")));
         const QString path = dir_.filePath(QStringLiteral("heading.pdf"));
         dialogs_.ChosenFiles.push_back(path);
         result->mnuExportPdf->trigger();
@@ -169,8 +170,8 @@ class ReadingDocumentTest : public QObject {
 
         const QString info = Run(QStringLiteral("pdfinfo"), {path});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +") +
-                                                  QRegularExpression::escape(title) +
-                                                  QStringLiteral("\n"),
+                                                      QRegularExpression::escape(title) +
+                                                      QStringLiteral("\n"),
                                                   QRegularExpression::MultilineOption)),
                  qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Tarabead"),
@@ -238,7 +239,8 @@ class ReadingDocumentTest : public QObject {
         // A heading stands before the report's first picture, the rule apart from both, and the
         // rest of the document is the same.
         const QStringList lines{QStringLiteral("Asha \u00B7 born"), QStringLiteral("A birth")};
-        const auto headed = result::BuildReadingDocument("Krittika", {lines, QStringLiteral("Asha")});
+        const auto headed =
+            result::BuildReadingDocument("Krittika", {lines, QStringLiteral("Asha")});
         QCOMPARE(headed->firstBlock().text(), lines[0]);
         QCOMPARE(headed->firstBlock().next().text(), lines[1]);
         QVERIFY(headed->firstBlock().next().next().text().isEmpty());

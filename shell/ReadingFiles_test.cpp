@@ -16,12 +16,12 @@
 
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
-#include "result/frmTarabeadResult.h"
 #include "result/core/modRTB.h"
-#include "shell/services/DesktopServices.h"
+#include "result/frmTarabeadResult.h"
 #include "shell/core/ModuleState.h"
-#include "shell/services/WebSearch.h"
 #include "shell/frmMain.h"
+#include "shell/services/DesktopServices.h"
+#include "shell/services/WebSearch.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
@@ -146,30 +146,42 @@ class ReadingFilesTest : public QObject {
         QTest::addColumn<QString>("identity");
         QTest::addColumn<QString>("certainty");
         const QString crossings = QStringLiteral(
-            " \u00B7 Pushya, pada %1 \u00B7 in Pushya from 14 August 1947, 22:57 to 15 August 1947, "
+            " \u00B7 Pushya, pada %1 \u00B7 in Pushya from 14 August 1947, 22:57 to 15 August "
+            "1947, "
             "20:07 (clock time of the birth zone)");
         QTest::newRow("example A, 62 minutes after entering")
             << 15 << 0 << 0
-            << QStringLiteral("Asha Rao \u00B7 born 15 August 1947, 00:00, Pune \u00B7 Moon 3\u00B059\u2032 "
-                              "Cancer") + crossings.arg(1)
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 15 August 1947, 00:00, Pune \u00B7 Moon 3\u00B059\u2032 "
+                   "Cancer") +
+                   crossings.arg(1)
             << QString();
         QTest::newRow("13 minutes before leaving")
             << 15 << 19 << 55
-            << QStringLiteral("Asha Rao \u00B7 born 15 August 1947, 19:55, Pune \u00B7 Moon 16\u00B037\u2032 "
-                              "Cancer") + crossings.arg(4)
-            << QStringLiteral("A birth 13 minutes later would give Ashlesha: check the recorded time.");
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 15 August 1947, 19:55, Pune \u00B7 Moon 16\u00B032\u2032 "
+                   "Cancer") +
+                   crossings.arg(4)
+            << QStringLiteral(
+                   "A birth 13 minutes later would give Ashlesha: check the recorded time.");
         QTest::newRow("5 minutes before leaving")
             << 15 << 20 << 2
-            << QStringLiteral("Asha Rao \u00B7 born 15 August 1947, 20:02, Pune \u00B7 Moon 16\u00B037\u2032 "
-                              "Cancer") + crossings.arg(4)
-            << QStringLiteral("The Moon is within 6 minutes of the Pushya\u2013Ashlesha boundary: the "
-                              "reading is too close to call; check the recorded time.");
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 15 August 1947, 20:02, Pune \u00B7 Moon 16\u00B036\u2032 "
+                   "Cancer") +
+                   crossings.arg(4)
+            << QStringLiteral(
+                   "The Moon is within 6 minutes of the Pushya\u2013Ashlesha boundary: the "
+                   "reading is too close to call; check the recorded time.");
         QTest::newRow("5 minutes after entering")
             << 14 << 23 << 2
-            << QStringLiteral("Asha Rao \u00B7 born 14 August 1947, 23:02, Pune \u00B7 Moon 3\u00B020\u2032 "
-                              "Cancer") + crossings.arg(1)
-            << QStringLiteral("The Moon is within 6 minutes of the Punarvasu\u2013Pushya boundary: the "
-                              "reading is too close to call; check the recorded time.");
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 14 August 1947, 23:02, Pune \u00B7 Moon 3\u00B022\u2032 "
+                   "Cancer") +
+                   crossings.arg(1)
+            << QStringLiteral(
+                   "The Moon is within 6 minutes of the Punarvasu\u2013Pushya boundary: the "
+                   "reading is too close to call; check the recorded time.");
     }
     void theResultWindowSaysWhoseReadingItIsAndHowSure() {
         QFETCH(int, day);
@@ -210,7 +222,8 @@ class ReadingFilesTest : public QObject {
         main_->cmdCalculate->click();
         Result()->cmdBack_Click();
         ShowReadingOf("Revati");
-        QCOMPARE(Result()->lblReading->text(), QStringLiteral("Revati \u00B7 opened from shown.tbx"));
+        QCOMPARE(Result()->lblReading->text(),
+                 QStringLiteral("Revati \u00B7 opened from shown.tbx"));
         QVERIFY(Result()->lblReading->isVisible());
         QVERIFY(Result()->Heading().PersonName.isEmpty());  // not the name typed earlier
     }
