@@ -1,11 +1,15 @@
 // Building both reports of a reading into the result window and showing it, as a reading request
-// does once the nakshatra is known. Runs on the offscreen platform.
+// does once the nakshatra is known; and the whole request from the main window: the input check,
+// the nakshatra, both crossings of the Moon and the lines above the tabs, both reports, the
+// window shown and painted. Runs on the offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
 #include "reports/ReportBuilders.h"
+#include "result/ReadingDocument.h"
 #include "result/frmTarabeadResult.h"
+#include "shell/frmMain.h"
 
 namespace {
 
@@ -26,6 +30,53 @@ void BM_ReportsOneBead(benchmark::State& state) { BuildAndShow(state, "Revati");
 void BM_ReportsThreeBeads(benchmark::State& state) { BuildAndShow(state, "Krittika"); }
 BENCHMARK(BM_ReportsOneBead)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReportsThreeBeads)->Unit(benchmark::kMillisecond);
+
+// Example A typed into the main window: Pune, 15 August 1947, 00:00, Indian Time, 77 deg 13' E.
+void TypeExampleA(frmMain& window) {
+    window.txtName->setText(QStringLiteral("Asha Rao"));
+    window.cboDate->setCurrentIndex(14);
+    window.cboMonth->setCurrentIndex(7);
+    window.cboYear->setCurrentText(QStringLiteral("1947"));
+    window.cboTimeZone->setCurrentIndex(34);
+    window.txtLatDeg->setText(QStringLiteral("18"));
+    window.txtLatMin->setText(QStringLiteral("31"));
+    window.txtLonDeg->setText(QStringLiteral("77"));
+    window.txtLonMin->setText(QStringLiteral("13"));
+    window.optLong[0]->setChecked(true);
+    window.txtCity->setText(QStringLiteral("Pune"));
+    window.txtState->setText(QStringLiteral("Maharashtra"));
+    window.txtCountry->setText(QStringLiteral("India"));
+}
+
+void BM_WholeReadingRequest(benchmark::State& state) {
+    frmMain window;
+    window.show();
+    TypeExampleA(window);
+    for (auto _ : state) {
+        window.cmdCalculate_Click();
+        QApplication::processEvents();
+    }
+    if (frmTarabeadResult::Loaded()->Heading().Lines.isEmpty()) state.SkipWithError("no line");
+}
+BENCHMARK(BM_WholeReadingRequest)->Unit(benchmark::kMillisecond);
+
+// The lines alone: both crossing searches and the two texts.
+void BM_ReadingLines(benchmark::State& state) {
+    BirthDetails details;
+    details.Day = 15;
+    details.Month = 8;
+    details.Year = 1947;
+    details.ZoneHours = 5;
+    details.ZoneMinutes = 30;
+    details.LongitudeDegrees = 77;
+    details.LongitudeMinutes = 13;
+    details.LongitudeEast = true;
+    const QString name = QStringLiteral("Asha Rao"), city = QStringLiteral("Pune");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(result::ComputedReadingHeading(details, name, city));
+    }
+}
+BENCHMARK(BM_ReadingLines)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

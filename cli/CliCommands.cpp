@@ -14,6 +14,7 @@
 #include <memory>
 #include <ostream>
 
+#include "chart/MoonCertainty.h"
 #include "chart/modVedicEphemeris.h"
 #include "cli/CsvStream.h"
 #include "places/Atlas.h"
@@ -358,6 +359,11 @@ int Nakshatra(const Arguments& args, Streams& io) {
                << "\nlambda " << Number(r.Lambda) << "\nayanamsa " << Number(r.Correction)
                << "\nsidereal " << Number(r.Sidereal) << "\nindex " << r.Index << "\nnakshatra "
                << r.Name << "\n";
+        const eph::MoonCertainty moon = eph::MoonCertaintyAt(r.T);
+        io.Out << "sign " << eph::SignNames[static_cast<std::size_t>(moon.Position.Sign)]
+               << "\ndegree " << eph::DegreesMinutesText(moon.Position) << "\npada "
+               << moon.Position.Pada << "\nentered " << eph::IsoUtcText(moon.EnteredT)
+               << "\nleaves " << eph::IsoUtcText(moon.LeavesT) << "\n";
     } else {
         io.Out << r.Name << "\n";
     }
@@ -451,6 +457,10 @@ constexpr ResultColumn kResultColumns[] = {
     {"index", [](OutputBuffer& o, const Result& r) { o.PutInt(r.Index); }},
     {"nakshatra", [](OutputBuffer& o, const Result& r) { o.Put(r.Name); }},  // no comma or quote
 };
+// With --crossings, before the error column: the pada and the instants (UT) at which the Moon
+// entered and leaves the nakshatra. Two crossing searches a row, so only on request.
+constexpr std::string_view kCrossingHeader = "pada,entered,leaves";
+constexpr std::size_t kCrossingColumns = 3;
 constexpr std::string_view kErrorColumn = "error";
 
 std::string JoinedInputHeader() {
@@ -496,6 +506,7 @@ int Batch(const Arguments& args, Streams& io) {
     if (!input.Open()) return Fail(io.Err, input.Error());
     OutputTarget output(args.Value("--output"), io.Out);
     if (!output.Open()) return Fail(io.Err, output.Error);
+    const bool crossings = args.Flag("--crossings");
 
     // Messages about rows name the file they come from, unless it is standard input.
     auto rowMessage = [&](long line, std::string_view reason) {
@@ -524,6 +535,10 @@ int Batch(const Arguments& args, Streams& io) {
         out.Put(',');
         out.Put(JoinedResultHeader());
         out.Put(',');
+        if (crossings) {
+            out.Put(kCrossingHeader);
+            out.Put(',');
+        }
         out.Put(kErrorColumn);
         out.Put('\n');
 
@@ -569,13 +584,24 @@ int Batch(const Arguments& args, Streams& io) {
                     column.Put(out, r);
                     out.Put(',');
                 }
+                if (crossings) {
+                    const eph::MoonCertainty moon = eph::MoonCertaintyAt(r.T);
+                    out.PutInt(moon.Position.Pada);
+                    out.Put(',');
+                    out.Put(eph::IsoUtcText(moon.EnteredT));
+                    out.Put(',');
+                    out.Put(eph::IsoUtcText(moon.LeavesT));
+                    out.Put(',');
+                }
                 out.Put('\n');
             } else {
                 for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
                     if (i < reader.KeptFields()) out.PutField(fields[i]);
                     out.Put(',');
                 }
-                for (std::size_t i = 0; i < std::size(kResultColumns); ++i) out.Put(',');
+                const std::size_t empty =
+                    std::size(kResultColumns) + (crossings ? kCrossingColumns : 0);
+                for (std::size_t i = 0; i < empty; ++i) out.Put(',');
                 out.PutField(reason);
                 out.Put('\n');
                 rowMessage(reader.Line, reason);
@@ -612,13 +638,16 @@ constexpr OptionSpec kReportOptions[] = {
 
 constexpr OptionSpec kBatchOptions[] = {
     {"--output", "FILE", "write to FILE instead of standard output ('-' is standard output)"},
+    {"--crossings", "", "add the columns pada, entered and leaves before error (slower)"},
 };
 
 constexpr CommandSpec kCommands[] = {
     {"nakshatra", "", 0, 0, "the birth nakshatra of the Moon for one set of birth details",
      "Prints the birth nakshatra of the Moon. ROW is a row of 'tarabead-cli zones'. With\n"
      "--details it prints ut, jdn, t, lambda, ayanamsa, sidereal, index and nakshatra, one\n"
-     "'key value' a line, doubles with 17 significant digits.\n"
+     "'key value' a line, doubles with 17 significant digits; then sign, degree (DEG:MIN within\n"
+     "the sign, minutes rounded down), pada (1 to 4), and the instants the Moon entered and\n"
+     "leaves the nakshatra, entered and leaves, in UT as YYYY-MM-DDTHH:MM:SSZ.\n"
      "Give --zone and --longitude, or --place TEXT (\"City\", \"City, State\", \"City, Country\"\n"
      "or \"City, State, Country\"): the longitude comes from the atlas's best match, the zone row\n"
      "and daylight saving from the time-zone history at that date and time; --longitude,\n"
@@ -655,6 +684,8 @@ constexpr CommandSpec kCommands[] = {
      "  day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
      "(lon_dir E or W, dst 0 or 1). Writes one row for every input row: its fields, then\n"
      "  ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra,error\n"
+     "With --crossings, pada,entered,leaves stand before error: the pada, and the instants\n"
+     "(UT, YYYY-MM-DDTHH:MM:SSZ) at which the Moon entered and leaves the nakshatra.\n"
      "A refused row keeps its fields, has empty results and its reason in the error column;\n"
      "the reason and the line are also printed on standard error, and the exit status is 1.\n",
      kBatchOptions, Batch},

@@ -14,6 +14,7 @@
 #include <regex>
 #include <sstream>
 
+#include "chart/MoonCertainty.h"
 #include "chart/modVedicEphemeris.h"
 #include "reports/ReadingNotice.h"
 #include "reports/modTarabead.h"
@@ -83,7 +84,21 @@ TEST(Nakshatra, NamesTheBirthStarAndDetailsEveryQuantity) {
     EXPECT_EQ(r.out,
               "ut 16\njdn 2442964\nt -0.23493041295916042\nlambda 191.96489898119762\n"
               "ayanamsa -23.532044710539108\nsidereal 168.43285427065851\nindex 12\n"
-              "nakshatra Hasta\n");
+              "nakshatra Hasta\nsign Virgo\ndegree 18:25\npada 3\n"
+              "entered 1976-07-04T01:37:21Z\nleaves 1976-07-05T00:19:49Z\n");
+}
+
+// Worked example A: the Moon at 3 deg 59' of Cancer, in the first pada of Pushya, which it
+// entered at 17:27:31 UT the day before and leaves at 14:37:30 UT.
+TEST(Nakshatra, DetailsSayWhereInItsSignAndNakshatraTheMoonStands) {
+    const auto r = RunWith({"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--zone", "34",
+                            "--longitude", "77:13E", "--details"});
+    EXPECT_EQ(r.status, 0);
+    const std::string tail =
+        "nakshatra Pushya\nsign Cancer\ndegree 3:59\npada 1\nentered 1947-08-14T17:27:31Z\n"
+        "leaves 1947-08-15T14:37:30Z\n";
+    ASSERT_GE(r.out.size(), tail.size());
+    EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
 }
 
 TEST(Nakshatra, Hour24IsMidnightAtTheEndOfTheDay) {
@@ -398,8 +413,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
         {{"--help"}, "usage: tarabead-cli COMMAND"},
         {{"-h"}, "usage: tarabead-cli COMMAND"},
         {{"help"}, "usage: tarabead-cli COMMAND"},
-        {{"help", "batch"}, "usage: tarabead-cli batch [--output FILE] [FILE|-]\n"},
-        {{"batch", "--help"}, "usage: tarabead-cli batch [--output FILE] [FILE|-]\n"},
+        {{"help", "batch"}, "usage: tarabead-cli batch [--output FILE] [--crossings] [FILE|-]\n"},
+        {{"batch", "--help"}, "usage: tarabead-cli batch [--output FILE] [--crossings] [FILE|-]\n"},
         {{"report", "-h"},
          "usage: tarabead-cli report [--format text|html] [--output FILE] NAME\n"},
         {{"zones", "--help"}, "usage: tarabead-cli zones\n"},
@@ -673,6 +688,59 @@ TEST(Batch, NumbersAreThoseOfTheCalculationAsPrintfWritesThem) {
     EXPECT_GT(good, 3500);
     const auto r = RunWith({"batch"}, input);
     EXPECT_EQ(r.out, expected);
+}
+
+// --crossings puts pada, entered and leaves before the error column; every other column stays
+// byte for byte as without it, and refused rows leave the three empty.
+TEST(Batch, CrossingsAddThePadaAndTheInstantsBeforeTheErrorColumn) {
+    const std::string input =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
+        "15,8,1947,0,0,34,77,13,E,0\n"
+        "31,4,1990,1,0,0,1,0,E,0\n"
+        "4,7,1976,12,0,27,74,0,W,1\n"
+        "15,8,1947,20,2,34,77,13,E,0\n";
+    const auto plain = RunWith({"batch"}, input);
+    const auto r = RunWith({"batch", "--crossings"}, input);
+    EXPECT_EQ(r.status, ExitStatus::BadInput);
+    EXPECT_EQ(r.err, plain.err);
+
+    std::vector<std::string> lines, plainLines;
+    auto split = [](const std::string& text, char at) {
+        std::vector<std::string> parts;
+        std::size_t from = 0;
+        for (std::size_t to; (to = text.find(at, from)) != std::string::npos; from = to + 1) {
+            parts.push_back(text.substr(from, to - from));
+        }
+        parts.push_back(text.substr(from));
+        return parts;
+    };
+    lines = split(r.out, '\n');
+    plainLines = split(plain.out, '\n');
+    ASSERT_EQ(lines.size(), plainLines.size());
+    EXPECT_EQ(lines[0],
+              "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst,"
+              "ut,jdn,t,lambda,ayanamsa,sidereal,index,nakshatra,pada,entered,leaves,error");
+    const std::string exampleA = ",Pushya,1,1947-08-14T17:27:31Z,1947-08-15T14:37:30Z,";
+    EXPECT_EQ(lines[1].substr(lines[1].size() - exampleA.size()), exampleA);
+    EXPECT_EQ(lines[2], "31,4,1990,1,0,0,1,0,E,0,,,,,,,,,,,,Please Enter Correct Date Or Month !");
+    // Five and a half minutes before example A's Moon leaves Pushya, in its last pada.
+    const std::string lastPada = ",Pushya,4,1947-08-14T17:27:31Z,1947-08-15T14:37:30Z,";
+    EXPECT_EQ(lines[4].substr(lines[4].size() - lastPada.size()), lastPada);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::vector<std::string> fields = split(lines[i], ','),
+                                 plainFields = split(plainLines[i], ',');
+        if (fields.size() <= 1) continue;  // the final empty line
+        ASSERT_EQ(fields.size(), plainFields.size() + 3) << lines[i];
+        const std::size_t nakshatra = 17;
+        fields.erase(fields.begin() + nakshatra + 1, fields.begin() + nakshatra + 4);
+        EXPECT_EQ(fields, plainFields) << lines[i];
+    }
+    // The Hasta row's crossings are those of the core at the row's T.
+    const std::vector<std::string> hasta = split(lines[3], ',');
+    const auto moon = modVedicEphemeris::MoonCertaintyAt(std::stod(hasta[12]));
+    EXPECT_EQ(hasta[18], std::to_string(moon.Position.Pada));
+    EXPECT_EQ(hasta[19], modVedicEphemeris::IsoUtcText(moon.EnteredT));
+    EXPECT_EQ(hasta[20], modVedicEphemeris::IsoUtcText(moon.LeavesT));
 }
 
 TEST(Batch, ReadsAFileOrStandardInputAndWritesAFileOrStandardOutput) {

@@ -2,25 +2,52 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <string_view>
+
+#include "shell/core/BirthDetails.h"
 
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace tarabead::result {
 
-/// The nakshatra report, then the Rudraksha report from the top of a new page, written by the
-/// same builders as the screen, with double-resolution pictures and the text in points so it
-/// prints at the same size on any printer; the notice that the reading is tradition, not medical
-/// advice, closes it.
-std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraName);
+/// What a reading says about itself above its reports: whose it is and how sure its nakshatra is
+/// (the identity line, then the certainty line when there is one), or, for a reading opened from
+/// a file, its nakshatra and the file. PersonName is empty when the reading does not know it.
+struct ReadingHeading {
+    QStringList Lines;
+    QString PersonName;
+};
+
+/// The heading of a reading computed from details: ReadingIdentityLine and, when not empty,
+/// ReadingCertaintyLine, with the birth and crossings on the birth's own clock.
+ReadingHeading ComputedReadingHeading(const BirthDetails& details, const QString& personName,
+                                      const QString& placeName);
+
+/// The heading of a reading opened from the file at path, which knows only its nakshatra.
+ReadingHeading OpenedReadingHeading(std::string_view nakshatraName, const QString& path);
+
+/// "Tarabead reading: Pushya, Asha Rao"; without the name when it is unknown (blank).
+QString ReadingTitle(std::string_view nakshatraName, const QString& personName);
+
+/// The heading's lines, then the nakshatra report, then the Rudraksha report from the top of a
+/// new page, written by the same builders as the screen, with double-resolution pictures and the
+/// text in points so it prints at the same size on any printer; the notice that the reading is
+/// tradition, not medical advice, closes it. The document's title is ReadingTitle.
+std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraName,
+                                                    const ReadingHeading& heading = {});
 
 /// Prints the reading of nakshatraName on device (a printer or a PDF writer).
-void PrintReading(std::string_view nakshatraName, QPagedPaintDevice& device);
+void PrintReading(std::string_view nakshatraName, const ReadingHeading& heading,
+                  QPagedPaintDevice& device);
 
-/// Writes the reading as a PDF file at path, replacing it only once the PDF is complete. On
-/// failure returns false with the system's reason in error; nothing is left behind.
-bool ExportReadingPdf(std::string_view nakshatraName, const QString& path, QString& error);
+/// Writes the reading as a PDF file at path, replacing it only once the PDF is complete; its
+/// title is ReadingTitle, its creator the program, its subject the birth nakshatra and
+/// Rudraksha recommendation. On failure returns false with the system's reason in error;
+/// nothing is left behind.
+bool ExportReadingPdf(std::string_view nakshatraName, const ReadingHeading& heading,
+                      const QString& path, QString& error);
 
 }  // namespace tarabead::result

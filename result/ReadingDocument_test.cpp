@@ -116,6 +116,74 @@ class ReadingDocumentTest : public QObject {
         QVERIFY(found);
     }
 
+    // The first page starts with whose reading it is and how sure; a file manager's search and
+    // pdftotext find the person and the nakshatra there, and the title names both.
+    void thePdfSaysWhoseReadingItIsOnItsFirstPageAndInItsTitle_data() {
+        QTest::addColumn<bool>("opened");
+        QTest::addColumn<QStringList>("onPageOne");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("computed, 5 minutes before the Moon leaves Pushya")
+            << false
+            << QStringList{"Asha Rao", "born 15 August 1947, 20:02, Pune", "Pushya, pada 4",
+                           "within 6 minutes of the Pushya\u2013Ashlesha boundary",
+                           "too close to call"}
+            << "Tarabead reading: Pushya, Asha Rao";
+        QTest::newRow("opened from a file")
+            << true << QStringList{"Pushya \u00B7 opened from asha.tbx"}
+            << "Tarabead reading: Pushya";
+    }
+    void thePdfSaysWhoseReadingItIsOnItsFirstPageAndInItsTitle() {
+        QFETCH(bool, opened);
+        QFETCH(QStringList, onPageOne);
+        QFETCH(QString, title);
+        shared::NakshatraName = "Pushya";
+        BirthDetails details;
+        details.Day = 15;
+        details.Month = 8;
+        details.Year = 1947;
+        details.Hour = 20;
+        details.Minute = 2;
+        details.ZoneHours = 5;
+        details.ZoneMinutes = 30;
+        details.LongitudeDegrees = 77;
+        details.LongitudeMinutes = 13;
+        details.LongitudeEast = true;
+        frmTarabeadResult* result = frmTarabeadResult::Instance();
+        result->SetReadingHeading(
+            opened
+                ? result::OpenedReadingHeading("Pushya", dir_.filePath(QStringLiteral("asha.tbx")))
+                : result::ComputedReadingHeading(details, QStringLiteral(" Asha Rao "),
+                                                 QStringLiteral("Pune")));
+        const QString path = dir_.filePath(QStringLiteral("heading.pdf"));
+        dialogs_.ChosenFiles.push_back(path);
+        result->mnuExportPdf->trigger();
+        QVERIFY(dialogs_.Messages.empty());
+
+        const QString first = Run(QStringLiteral("pdftotext"),
+                                  {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                   QStringLiteral("1"), path, QStringLiteral("-")})
+                                  .simplified();
+        QVERIFY2(!first.isEmpty(), "pdftotext (poppler-utils) must be installed");
+        for (const QString& words : onPageOne) QVERIFY2(first.contains(words), qPrintable(words));
+        // The heading comes before the nakshatra report.
+        QVERIFY(first.indexOf(onPageOne.front()) < first.indexOf(QStringLiteral("Ruling Planet")));
+
+        const QString info = Run(QStringLiteral("pdfinfo"), {path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Title: +") +
+                                                      QRegularExpression::escape(title) +
+                                                      QStringLiteral("\n"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("^Creator: +Tarabead"),
+                                                  QRegularExpression::MultilineOption)),
+                 qPrintable(info));
+        // Author and subject stand in the XMP metadata.
+        const QString xmp = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path});
+        QVERIFY2(xmp.contains(QStringLiteral("<rdf:li>Tarabead")), qPrintable(xmp));
+        QVERIFY(xmp.contains(QStringLiteral("Birth nakshatra and Rudraksha recommendation")));
+        QVERIFY(xmp.contains(title.toHtmlEscaped()));
+    }
+
     void aPdfThatCannotBeWrittenSaysSoAndWritesNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("needsPermissions");
@@ -167,6 +235,21 @@ class ReadingDocumentTest : public QObject {
         QCOMPARE(document->lastBlock().text(), Notice());
         QVERIFY(document->defaultFont().pointSizeF() > 0);  // points, not pixels
         QVERIFY(document->toPlainText().startsWith(QChar::ObjectReplacementCharacter));
+
+        // A heading stands before the report's first picture, the rule apart from both, and the
+        // rest of the document is the same.
+        const QStringList lines{QStringLiteral("Asha \u00B7 born"), QStringLiteral("A birth")};
+        const auto headed =
+            result::BuildReadingDocument("Krittika", {lines, QStringLiteral("Asha")});
+        QCOMPARE(headed->firstBlock().text(), lines[0]);
+        QCOMPARE(headed->firstBlock().next().text(), lines[1]);
+        QVERIFY(headed->firstBlock().next().next().text().isEmpty());
+        QCOMPARE(headed->toPlainText(),
+                 lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + document->toPlainText());
+        QCOMPARE(headed->metaInformation(QTextDocument::DocumentTitle),
+                 QStringLiteral("Tarabead reading: Krittika, Asha"));
+        QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),
+                 QStringLiteral("Tarabead reading: Krittika"));
     }
 };
 

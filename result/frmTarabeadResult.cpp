@@ -56,6 +56,7 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
     connect(mnuPrint, &QAction::triggered, this, &frmTarabeadResult::mnuPrint_Click);
     connect(mnuExportPdf, &QAction::triggered, this, &frmTarabeadResult::mnuExportPdf_Click);
     ConnectHelpMenu(Label61);
+    lblReading->hide();  // until a reading says whose it is
 }
 
 frmTarabeadResult::~frmTarabeadResult() = default;
@@ -63,6 +64,15 @@ frmTarabeadResult::~frmTarabeadResult() = default;
 reports::ReportWriter* frmTarabeadResult::Box(int index) {
     if (index < 0 || index >= static_cast<int>(writers_.size())) return nullptr;
     return writers_[static_cast<std::size_t>(index)].get();
+}
+
+void frmTarabeadResult::SetReadingHeading(const result::ReadingHeading& heading) {
+    heading_ = heading;
+    const QString text = heading.Lines.join(QLatin1Char('\n'));
+    lblReading->setText(text);
+    // Screen readers announce the name, then the line itself as the description.
+    lblReading->setAccessibleDescription(text);
+    lblReading->setVisible(!text.isEmpty());
 }
 
 void frmTarabeadResult::ShowReportsFromTheTop() {
@@ -132,16 +142,16 @@ QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QStri
 
 void frmTarabeadResult::mnuPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Tarabead reading"));
+    printer.setDocName(result::ReadingTitle(shared::NakshatraName, heading_.PersonName));
     if (!Dialogs().SetUpPrinter(this, printer)) return;
-    result::PrintReading(shared::NakshatraName, printer);
+    result::PrintReading(shared::NakshatraName, heading_, printer);
 }
 
 void frmTarabeadResult::mnuExportPdf_Click() {
     const QString path = ChooseSaveName(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
     if (path.isEmpty()) return;
     QString error;
-    if (!result::ExportReadingPdf(shared::NakshatraName, path, error)) {
+    if (!result::ExportReadingPdf(shared::NakshatraName, heading_, path, error)) {
         ShowMessage(this,
                     QStringLiteral("The PDF could not be written to %1.\n%2")
                         .arg(QDir::toNativeSeparators(path), error),

@@ -8,6 +8,7 @@
 #include "help/HelpMenuWindow.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReportWriter.h"
+#include "result/ReadingDocument.h"
 #include "ui_frmTarabeadResult.h"
 
 class QTextEdit;
@@ -31,6 +32,12 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     ~frmTarabeadResult() override;
 
     std::array<QTextEdit*, 2> RTB{};
+
+    /// The lines above the tabs, and at the top of the printed reading, that say whose reading
+    /// this is and how sure its nakshatra is; no lines hide the line. The person's name goes into
+    /// the PDF's title.
+    void SetReadingHeading(const result::ReadingHeading& heading);
+    const result::ReadingHeading& Heading() const { return heading_; }
 
     /// Scrolls both reports back to their first line, where a reader starts.
     void ShowReportsFromTheTop();
@@ -64,6 +71,7 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     QString ChooseSaveName(const QString& nameFilter, const QString& suffix);
 
     std::array<std::unique_ptr<reports::QtReportWriter>, 2> writers_;
+    result::ReadingHeading heading_;
     bool unloadingByBack_ = false;
     static QPointer<frmTarabeadResult> instance_;
 };

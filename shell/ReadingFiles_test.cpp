@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -131,6 +132,99 @@ class ReadingFilesTest : public QObject {
         QVERIFY(Result()->RTB[0]->toPlainText().contains(QStringLiteral("Ruling Planet\nSaturn")));
         QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("SEVEN MUKHI RUDRAKSHA")));
         QCOMPARE(modTarabead::RecommendedMukhis, std::vector<int>{7});
+    }
+
+    // The line above the tabs: whose reading, where the Moon stood, and when it entered and left
+    // the nakshatra on the birth's clock; a second line when the birth lies near a crossing.
+    // Example A's Moon entered Pushya at 22:57:31 on 14 August and leaves it at 20:07:30 on the
+    // 15th, Indian Time.
+    void theResultWindowSaysWhoseReadingItIsAndHowSure_data() {
+        QTest::addColumn<int>("day");
+        QTest::addColumn<int>("hour");
+        QTest::addColumn<int>("minute");
+        QTest::addColumn<QString>("identity");
+        QTest::addColumn<QString>("certainty");
+        const QString crossings = QStringLiteral(
+            " \u00B7 Pushya, pada %1 \u00B7 in Pushya from 14 August 1947, 22:57 to 15 August "
+            "1947, "
+            "20:07 (clock time of the birth zone)");
+        QTest::newRow("example A, 62 minutes after entering")
+            << 15 << 0 << 0
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 15 August 1947, 00:00, Pune \u00B7 Moon 3\u00B059\u2032 "
+                   "Cancer") +
+                   crossings.arg(1)
+            << QString();
+        QTest::newRow("13 minutes before leaving")
+            << 15 << 19 << 55
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 15 August 1947, 19:55, Pune \u00B7 Moon 16\u00B032\u2032 "
+                   "Cancer") +
+                   crossings.arg(4)
+            << QStringLiteral(
+                   "A birth 13 minutes later would give Ashlesha: check the recorded time.");
+        QTest::newRow("5 minutes before leaving")
+            << 15 << 20 << 2
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 15 August 1947, 20:02, Pune \u00B7 Moon 16\u00B036\u2032 "
+                   "Cancer") +
+                   crossings.arg(4)
+            << QStringLiteral(
+                   "The Moon is within 6 minutes of the Pushya\u2013Ashlesha boundary: the "
+                   "reading is too close to call; check the recorded time.");
+        QTest::newRow("5 minutes after entering")
+            << 14 << 23 << 2
+            << QStringLiteral(
+                   "Asha Rao \u00B7 born 14 August 1947, 23:02, Pune \u00B7 Moon 3\u00B022\u2032 "
+                   "Cancer") +
+                   crossings.arg(1)
+            << QStringLiteral(
+                   "The Moon is within 6 minutes of the Punarvasu\u2013Pushya boundary: the "
+                   "reading is too close to call; check the recorded time.");
+    }
+    void theResultWindowSaysWhoseReadingItIsAndHowSure() {
+        QFETCH(int, day);
+        QFETCH(int, hour);
+        QFETCH(int, minute);
+        QFETCH(QString, identity);
+        QFETCH(QString, certainty);
+        TypeExampleA();
+        main_->txtName->setText(QStringLiteral("Asha Rao"));
+        main_->txtCity->setText(QStringLiteral("Pune"));
+        main_->cboDate->setCurrentIndex(day - 1);
+        main_->cboHour->setCurrentIndex(hour);
+        main_->cboMinute->setCurrentIndex(minute);
+        main_->cmdCalculate->click();
+        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+
+        QLabel* line = Result()->lblReading;
+        QStringList expected{identity};
+        if (!certainty.isEmpty()) expected << certainty;
+        QCOMPARE(line->text().split(QLatin1Char('\n')), expected);
+        QCOMPARE(Result()->Heading().PersonName, QStringLiteral("Asha Rao"));
+        QVERIFY(line->isVisible());
+        QCOMPARE(line->textFormat(), Qt::PlainText);
+        QVERIFY(line->wordWrap());
+        QCOMPARE(line->textInteractionFlags(),
+                 Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        QVERIFY(!line->accessibleName().isEmpty());
+        QCOMPARE(line->accessibleDescription(), line->text());
+        // The line stands above the tabs and leaves the two reports as they were.
+        QVERIFY(line->geometry().bottom() <= Result()->TS->geometry().top());
+        QVERIFY(Result()->RTB[0]->toPlainText().startsWith(QChar::ObjectReplacementCharacter));
+        QVERIFY(!Result()->RTB[0]->toPlainText().contains(QStringLiteral("Asha")));
+    }
+
+    void aReadingOpenedFromAFileNamesItsNakshatraAndTheFile() {
+        TypeExampleA();
+        main_->cmdCalculate->click();
+        Result()->cmdBack_Click();
+        ShowReadingOf("Revati");
+        QCOMPARE(Result()->lblReading->text(),
+                 QStringLiteral("Revati \u00B7 opened from shown.tbx"));
+        QVERIFY(Result()->lblReading->isVisible());
+        QVERIFY(Result()->Heading().PersonName.isEmpty());  // not the name typed earlier
     }
 
     void theMenuItemDoesWhatTheButtonDoes() {

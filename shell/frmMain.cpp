@@ -18,6 +18,7 @@
 #include "help/frmAbout.h"
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
+#include "result/ReadingDocument.h"
 #include "result/frmTarabeadResult.h"
 #include "result/core/modRTB.h"
 #include "shell/services/DialogService.h"
@@ -345,7 +346,9 @@ void frmMain::RunReadingRequest() {
     shared::BirthDetails = DetailsFromWindow();
     modVedicEphemeris::ComputeMoonNakshatra();
     shared::NakshatraName = modVedicEphemeris::MoonNakshatraName;
-    ShowReading();
+    const result::ReadingHeading heading =
+        result::ComputedReadingHeading(shared::BirthDetails, txtName->text(), txtCity->text());
+    ShowReading(heading.Lines, heading.PersonName);
 }
 
 std::optional<std::pair<std::int16_t, std::int16_t>> frmMain::SelectedZoneOffset() const {
@@ -456,8 +459,9 @@ void frmMain::UpdateZoneHistoryLine() {
     lblZoneHistory->setAccessibleDescription(line);
 }
 
-void frmMain::ShowReading() {
+void frmMain::ShowReading(const QStringList& lines, const QString& personName) {
     frmTarabeadResult* result = frmTarabeadResult::Instance();
+    result->SetReadingHeading({lines, personName});
     connect(result, &frmTarabeadResult::BackRequested, this, &QWidget::show,
             Qt::UniqueConnection);
     modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
@@ -509,7 +513,7 @@ void frmMain::cmdOpen_Click() {
     file.close();
     shared::NakshatraName = result::NakshatraNameFromReadingFile(
         std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
-    ShowReading();
+    ShowReading(result::OpenedReadingHeading(shared::NakshatraName, path).Lines);
 }
 
 void frmMain::mnuExit_Click() { close(); }

@@ -71,9 +71,10 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
     /// The reading itself, once the input has passed ValidateInput.
     void RunReadingRequest();
-    /// Writes both reports of the current NakshatraName into the result window, shows it and
-    /// hides this window.
-    void ShowReading();
+    /// Writes both reports of the current NakshatraName into the result window under lines that
+    /// say whose reading it is (personName goes into the PDF's title), shows it and hides this
+    /// window.
+    void ShowReading(const QStringList& lines, const QString& personName = {});
     /// The birth details as the window's controls give them now (numbers as typed, 0 for an
     /// empty box), the zone magnitudes from the selected row.
     BirthDetails DetailsFromWindow() const;

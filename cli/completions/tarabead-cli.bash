@@ -45,7 +45,7 @@ _tarabead_cli() {
         places) options="--help" ;;
         report) options="--format --output --help" ;;
         zones) options="--help" ;;
-        batch) options="--output --help" ;;
+        batch) options="--output --crossings --help" ;;
         help)
             COMPREPLY=($(compgen -W "$commands" -- "$cur"))
             return

@@ -27,6 +27,7 @@ complete -c tarabead-cli -n "__fish_seen_subcommand_from report" -l output -r -F
 complete -c tarabead-cli -n "__fish_seen_subcommand_from report" -a "(printf '%s\n' Ashwini Bharani Krittika Rohini Mrigasira Ardra Punarvasu Pushya Ashlesha Magha 'Poorva Phalguni' 'Uttara Phalguni' Hasta Chitra Swati Vishakha Anuradha Jyeshtha Moola 'Purva Ashadha' 'Uttara Ashadha' Shravana Dhanistha Shatabhisha 'Poorva Bhadrapada' 'Uttara Bhadrapada' Revati)"
 
 complete -c tarabead-cli -n "__fish_seen_subcommand_from batch" -l output -r -F -d 'write to a file instead of standard output'
+complete -c tarabead-cli -n "__fish_seen_subcommand_from batch" -l crossings -d 'add the columns pada, entered and leaves'
 complete -c tarabead-cli -n "__fish_seen_subcommand_from batch" -F
 
 complete -c tarabead-cli -n "__fish_seen_subcommand_from help" -a "$commands"
