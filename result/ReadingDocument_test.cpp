@@ -148,6 +148,7 @@ class ReadingDocumentTest : public QObject {
         details.LongitudeDegrees = 77;
         details.LongitudeMinutes = 13;
         details.LongitudeEast = true;
+        details.ZoneEast = true;  // Indian Time is ahead of Universal Time
         frmTarabeadResult* result = frmTarabeadResult::Instance();
         result->SetReadingHeading(
             opened
