@@ -15,12 +15,12 @@
 
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
-#include "result/frmTarabeadResult.h"
 #include "result/core/modRTB.h"
-#include "shell/services/DesktopServices.h"
+#include "result/frmTarabeadResult.h"
 #include "shell/core/ModuleState.h"
-#include "shell/services/WebSearch.h"
 #include "shell/frmMain.h"
+#include "shell/services/DesktopServices.h"
+#include "shell/services/WebSearch.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
@@ -250,30 +250,88 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(shared::NakshatraName, std::string());
     }
 
-    void anyReadableContentOpensOnlyItsFirstLineCounts_data() {
+    // Only the first line counts; a file whose first line names none of the 27 nakshatras is
+    // not a reading and is refused rather than shown as empty reports.
+    void onlyTheFirstLineCountsAndItMustNameANakshatra_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("name");
         QTest::newRow("two lines")
             << QByteArray("\xA7\xBA\xCB\xB6\xC9\xBE\r\n\x97\xBD\xBA\r\n") << "Revati";
+        QTest::newRow("no line break") << QByteArray("\xA7\xBA\xCB\xB6\xC9\xBE") << "Revati";
         QTest::newRow("plain text Revati") << QByteArray("Revati\r\n") << "";
         QTest::newRow("empty file") << QByteArray() << "";
+        QTest::newRow("a reading's second line only")
+            << QByteArray("\r\n\xA7\xBA\xCB\xB6\xC9\xBE\r\n") << "";
     }
-    void anyReadableContentOpensOnlyItsFirstLineCounts() {
+    void onlyTheFirstLineCountsAndItMustNameANakshatra() {
         QFETCH(QByteArray, content);
         QFETCH(QString, name);
+        shared::NakshatraName = "Ashwini";
         WriteFile(Path("any.tbx"), content);
         Open(Path("any.tbx"));
-        QVERIFY(dialogs_.Messages.empty());
-        QVERIFY(Result() && Result()->isVisible());
         if (name.isEmpty()) {
-            QCOMPARE(Result()->RTB[0]->toPlainText(), QString());
-            QCOMPARE(Result()->RTB[1]->toPlainText(),
-                     QString::fromLatin1(modTarabead::NoKnownNakshatraText.data(),
-                                         modTarabead::NoKnownNakshatraText.size()));
+            QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+            QVERIFY(!Result());
+            QVERIFY(main_->isVisible());
+            QCOMPARE(shared::NakshatraName, std::string("Ashwini"));
         } else {
+            QVERIFY(dialogs_.Messages.empty());
+            QVERIFY(Result() && Result()->isVisible());
             QCOMPARE(QString::fromStdString(shared::NakshatraName), name);
             QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
         }
+    }
+
+    // The result window opens centred over the main window, and Back brings the main window
+    // back exactly where it was, however often.
+    void resultOpensOverTheMainWindowAndBackRestoresItsPlace() {
+        main_->setGeometry(QRect(137, 91, main_->width(), main_->height()));
+        const QRect before = main_->geometry();
+        for (int round = 0; round < 2; ++round) {
+            ShowReadingOf("Hasta");
+            QVERIFY(Result()->isVisible());
+            QVERIFY(!main_->isVisible());
+            const QRect shown = Result()->frameGeometry();
+            const QRect available = Result()->screen()->availableGeometry();
+            QVERIFY(available.contains(shown));
+            if (shown.size().boundedTo(available.size()) == shown.size() &&
+                QRect(available)
+                    .adjusted(shown.width() / 2, shown.height() / 2, -shown.width() / 2,
+                              -shown.height() / 2)
+                    .contains(main_->frameGeometry().center())) {
+                QVERIFY2((shown.center() - main_->frameGeometry().center()).manhattanLength() <= 2,
+                         "centred over the main window");
+            }
+            Result()->cmdBack->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(main_->isVisible());
+            QCOMPARE(main_->geometry(), before);
+        }
+    }
+
+    // A reading handed over by a later start replaces the one on screen; a file that is not a
+    // reading leaves it alone.
+    void handedOverReadingReplacesTheOneOnScreen() {
+        ShowReadingOf("Hasta");
+        QPointer<frmTarabeadResult> first = Result();
+        WriteFile(Path("next.tbx"), QByteArray(result::ReadingFileBytes("Revati").c_str()));
+        WriteFile(Path("plain.tbx"), QByteArray("Revati\r\n"));
+        main_->ShowHandedOverReading(Path("plain.tbx"));
+        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(Result(), first.data());
+        QCOMPARE(shared::NakshatraName, std::string("Hasta"));
+
+        first->TS->setCurrentIndex(1);
+        main_->ShowHandedOverReading(Path("next.tbx"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QVERIFY(Result() && Result()->isVisible());
+        QCOMPARE(Result()->TS->currentIndex(), 0);
+        QCOMPARE(shared::NakshatraName, std::string("Revati"));
+        QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
+        QVERIFY(!main_->isVisible());
+        Result()->cmdBack->click();
+        QVERIFY(main_->isVisible());
     }
 
     void openingLeavesTheMainWindowAndBirthDetailsAlone() {

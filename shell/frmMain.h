@@ -13,6 +13,7 @@
 
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 
 namespace tarabead {
 
@@ -44,6 +45,22 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void txtLonDeg_KeyPress(int& keyAscii);
     void txtLonMin_KeyPress(int& keyAscii);
 
+    /// Opens the reading file at path, as File > Open does after its dialog: shows the reading,
+    /// or says "Please Check The File." when path is not a reading. True when shown.
+    bool OpenReadingFile(const QString& path);
+    /// A reading file handed over by a later start: replaces any reading on screen, and the
+    /// window that shows the outcome comes to the front.
+    void ShowHandedOverReading(const QString& path);
+
+    /// Sizes the window for a screen whose available area is available: as big as its content
+    /// asks, but never beyond the screen; what does not fit scrolls.
+    void FitToScreen(const QRect& available);
+
+    /// Holds the form's controls; scrolls when the screen is too small for them.
+    QScrollArea* scrollArea = nullptr;
+    /// Ctrl+O: the same as cmdOpen.
+    QAction* actOpen = nullptr;
+
   public slots:
     void cmdCalculate_Click();
     void mnuCalculate_Click();
@@ -55,6 +72,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Form_Load();
@@ -65,6 +83,8 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     /// Writes both reports of the current NakshatraName into the result window, shows it and
     /// hides this window.
     void ShowReading();
+    /// Back from the result window: this window returns where it was.
+    void ReturnFromReading();
     /// The birth details as the window's controls give them now (numbers as typed, 0 for an
     /// empty box), the zone magnitudes from the selected row.
     BirthDetails DetailsFromWindow() const;
@@ -83,6 +103,9 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void RefuseInsertedText(QLineEdit* box, KeyFamily family);
     /// Sizes that follow the font: the coordinate boxes are as wide as their three digits.
     void ApplyFontDependentSizes();
+
+    QByteArray geometryBeforeReading_;
+    bool fittedToScreen_ = false;
 };
 
 }  // namespace tarabead
