@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPrinter>
 #include <QSaveFile>
 #include <QScreen>
@@ -15,9 +16,9 @@
 #include "help/modHelp.h"
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
+#include "shell/services/DialogService.h"
 #include "shell/core/ModuleState.h"
 #include "shell/core/Version.h"
-#include "shell/services/DialogService.h"
 
 namespace tarabead {
 
@@ -35,8 +36,7 @@ frmTarabeadResult* frmTarabeadResult::Loaded() { return instance_; }
 
 frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(parent) {
     setupUi(this);
-    setWindowTitle(
-        QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
+    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     setAttribute(Qt::WA_DeleteOnClose);
     RTB = {RTB_0, RTB_1};
     for (std::size_t i = 0; i < RTB.size(); ++i) {
@@ -63,7 +63,8 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
 
     // The desktop's standard keys for the commands this window has.
     mnuPrint->setShortcuts(QKeySequence::Print);
-    mnuExit->setShortcuts(QKeySequence::Quit);
+    mnuExit->setShortcuts(
+        help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     const auto windowAction = [this](const char* name, QList<QKeySequence> keys,
                                      void (frmTarabeadResult::*slot)()) {
         auto* action = new QAction(this);
@@ -120,10 +121,14 @@ void frmTarabeadResult::ShowOver(const QWidget& owner) {
     const QScreen* where = owner.screen();
     if (where == nullptr) where = QGuiApplication::primaryScreen();
     const QRect available = where->availableGeometry();
-    const QSize extra = help::FrameExtra(*this);
+    const QSize extra = help::FrameExtra(*this, &owner);
+    // The laid-out size: a window smaller than its layout allows would grow after being placed.
+    ensurePolished();
+    if (layout() != nullptr) layout()->activate();
+    const QSize client = size().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
     const QRect ownerFrame =
         owner.isVisible() || owner.frameGeometry().isValid() ? owner.frameGeometry() : available;
-    const QRect frame = help::CentredOver(size() + extra, ownerFrame, available);
+    const QRect frame = help::CentredOver(client + extra, ownerFrame, available);
     resize(frame.size() - extra);
     move(frame.topLeft());
     show();

@@ -181,7 +181,7 @@ class frmTarabeadResultTest : public QObject {
         modHelp::ScopedEndProcess guard([&endings] { ++endings; });
         frmTarabeadResult* r = ShowReading("Revati");
         QVERIFY(r->mnuPrint->shortcuts().contains(QKeySequence(QKeySequence::Print)));
-        QVERIFY(r->mnuExit->shortcuts().contains(QKeySequence(QKeySequence::Quit)));
+        QVERIFY(r->mnuExit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
         QVERIFY(r->mnuOnline->shortcuts().contains(QKeySequence(QKeySequence::HelpContents)));
         r->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(r));

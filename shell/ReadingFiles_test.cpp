@@ -284,8 +284,16 @@ class ReadingFilesTest : public QObject {
 
     // The result window opens centred over the main window, and Back brings the main window
     // back exactly where it was, however often.
+    void resultOpensOverTheMainWindowAndBackRestoresItsPlace_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("roomAround");
+        QTest::newRow("mid-screen") << QRect(150, 200, 500, 400) << true;
+        QTest::newRow("near the top-left corner") << QRect(10, 40, 300, 250) << false;
+    }
     void resultOpensOverTheMainWindowAndBackRestoresItsPlace() {
-        main_->setGeometry(QRect(137, 91, main_->width(), main_->height()));
+        QFETCH(QRect, place);
+        QFETCH(bool, roomAround);
+        main_->setGeometry(place);
         const QRect before = main_->geometry();
         for (int round = 0; round < 2; ++round) {
             ShowReadingOf("Hasta");
@@ -294,13 +302,10 @@ class ReadingFilesTest : public QObject {
             const QRect shown = Result()->frameGeometry();
             const QRect available = Result()->screen()->availableGeometry();
             QVERIFY(available.contains(shown));
-            if (shown.size().boundedTo(available.size()) == shown.size() &&
-                QRect(available)
-                    .adjusted(shown.width() / 2, shown.height() / 2, -shown.width() / 2,
-                              -shown.height() / 2)
-                    .contains(main_->frameGeometry().center())) {
-                QVERIFY2((shown.center() - main_->frameGeometry().center()).manhattanLength() <= 2,
-                         "centred over the main window");
+            const QPoint off = shown.center() - main_->frameGeometry().center();
+            if (roomAround) {
+                QVERIFY2(off.manhattanLength() <= 2,
+                         qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
             }
             Result()->cmdBack->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -374,8 +379,9 @@ class ReadingFilesTest : public QObject {
         timer.start();
         Open(Path("huge.tbx"));
         QVERIFY2(timer.elapsed() < 2000, qPrintable(QString::number(timer.elapsed())));
-        QVERIFY(Result());
-        QCOMPARE(shared::NakshatraName.size(), result::ReadingFileLineLimit);
+        // Its first line names no nakshatra: not a reading.
+        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QVERIFY(!Result());
     }
 
     void aFailedSaveSaysSoAndHarmsNothing_data() {

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string_view>
 
-#include "chart/UniversalMoment.h"
 #include "chart/modVedicEphemeris.h"
 #include "help/LinkLabel.h"
 #include "help/WebPages.h"
@@ -22,13 +21,14 @@
 #include "help/frmAbout.h"
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
-#include "result/core/modRTB.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/core/ModuleState.h"
-#include "shell/core/Version.h"
+#include "result/core/modRTB.h"
 #include "shell/services/DialogService.h"
+#include "shell/core/ModuleState.h"
+#include "chart/UniversalMoment.h"
 #include "shell/services/WebSearch.h"
 #include "timezones/modVedicPlanetPosition.h"
+#include "shell/core/Version.h"
 
 namespace tarabead {
 
@@ -94,8 +94,7 @@ class FamilyValidator final : public QValidator {
 
 frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     setupUi(this);
-    setWindowTitle(
-        QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
+    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     optLat = {optLat_0, optLat_1};
     optLong = {optLong_0, optLong_1};
 
@@ -124,7 +123,8 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     ConnectHelpMenu(Label8);
 
     // The desktop's standard keys for the commands this window has.
-    mnuExit->setShortcuts(QKeySequence::Quit);
+    mnuExit->setShortcuts(
+        help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
     actOpen = new QAction(this);
     actOpen->setObjectName(QStringLiteral("actOpen"));
     actOpen->setShortcuts(QKeySequence::Open);
@@ -229,7 +229,6 @@ void frmMain::FitToScreen(const QRect& available) {
         size.setWidth(std::min(wanted.width() + bar, room.width()));
     if (size.width() < wanted.width())
         size.setHeight(std::min(wanted.height() + bar, room.height()));
-    setMinimumSize(0, 0);
     resize(size);
     const QRect frame =
         help::KeptInside(size + extra, isVisible() ? frameGeometry().topLeft() : pos(), available);
@@ -434,15 +433,21 @@ void frmMain::ShowReading() {
     modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
     modTarabead::BuildRudrakshaReport(*result);
     result->ShowReportsFromTheTop();
-    if (isVisible()) geometryBeforeReading_ = saveGeometry();
+    if (isVisible()) {
+        geometryBeforeReading_ = normalGeometry();
+        maximizedBeforeReading_ = isMaximized();
+    }
     result->ShowOver(*this);
     hide();
 }
 
 void frmMain::ReturnFromReading() {
     // A hidden window may be mapped again wherever the window manager likes; put it back.
-    if (!geometryBeforeReading_.isEmpty()) restoreGeometry(geometryBeforeReading_);
-    show();
+    if (geometryBeforeReading_) setGeometry(*geometryBeforeReading_);
+    if (maximizedBeforeReading_)
+        showMaximized();
+    else
+        show();
     raise();
     activateWindow();
 }

@@ -104,7 +104,9 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     /// Sizes that follow the font: the coordinate boxes are as wide as their three digits.
     void ApplyFontDependentSizes();
 
-    QByteArray geometryBeforeReading_;
+    /// Where this window was when a reading replaced it, and whether it was maximized.
+    std::optional<QRect> geometryBeforeReading_;
+    bool maximizedBeforeReading_ = false;
     bool fittedToScreen_ = false;
 };
 

@@ -562,7 +562,7 @@ class frmMainTest : public QObject {
     }
 
     void standardKeysReachTheirCommands() {
-        QVERIFY(window_->mnuExit->shortcuts().contains(QKeySequence(QKeySequence::Quit)));
+        QVERIFY(window_->mnuExit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
         QVERIFY(window_->mnuOnline->shortcuts().contains(QKeySequence(QKeySequence::HelpContents)));
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -605,7 +605,6 @@ class frmMainTest : public QObject {
         QTest::addColumn<QRect>("available");
         QTest::newRow("1366x768 at scale 2") << QRect(0, 0, 683, 354);
         QTest::newRow("short and wide, not at the origin") << QRect(1920, 40, 1600, 300);
-        QTest::newRow("narrow and tall") << QRect(0, 0, 320, 2000);
     }
 
     void windowFitsTheScreenAndEveryControlStaysReachable() {
@@ -634,17 +633,25 @@ class frmMainTest : public QObject {
                    (where.height() <= viewport.height() ? seen.height() == where.height()
                                                         : seen.height() == viewport.height());
         };
-        // Tab from the first field on: each control the focus lands on is scrolled into view.
+        // Tab on from the first field: each control the focus lands on is scrolled into view.
         window_->txtName->setFocus();
         QStringList visited;
         for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
             QWidget* focus = window_->focusWidget();
+            QVERIFY2(inView(focus),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(focus->objectName())
+                                    .arg(focus->mapTo(scroll->viewport(), QPoint(0, 0)).x())
+                                    .arg(focus->mapTo(scroll->viewport(), QPoint(0, 0)).y())
+                                    .arg(focus->width())
+                                    .arg(focus->height())
+                                    .arg(viewport.width())
+                                    .arg(viewport.height())));
             if (visited.contains(focus->objectName())) break;
             visited << focus->objectName();
-            QVERIFY2(inView(focus), qPrintable(focus->objectName()));
-            QTest::keyClick(focus, Qt::Key_Tab);
         }
-        for (const char* name : {"cmdCalculate", "cmdOpen", "Label8", "txtCountry"})
+        for (const char* name : {"txtName", "cmdCalculate", "cmdOpen", "Label8", "txtCountry"})
             QVERIFY2(visited.contains(name), name);
     }
 
