@@ -122,6 +122,8 @@ void frmTarabeadResult::ShowOver(const QWidget& owner) {
     if (where == nullptr) where = QGuiApplication::primaryScreen();
     const QRect available = where->availableGeometry();
     const QSize extra = help::FrameExtra(*this, &owner);
+    // The designed least size gives way on a small or highly scaled screen.
+    setMinimumSize(minimumSize().boundedTo(available.size() - extra));
     // The laid-out size: a window smaller than its layout allows would grow after being placed.
     ensurePolished();
     if (layout() != nullptr) layout()->activate();

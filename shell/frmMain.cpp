@@ -8,6 +8,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -443,7 +444,12 @@ void frmMain::ShowReading() {
 
 void frmMain::ReturnFromReading() {
     // A hidden window may be mapped again wherever the window manager likes; put it back.
-    if (geometryBeforeReading_) setGeometry(*geometryBeforeReading_);
+    if (geometryBeforeReading_) {
+        setGeometry(*geometryBeforeReading_);
+        // Marks the position as chosen, not automatic, even when it has not changed: a window
+        // manager then maps the window where it was instead of placing it anew.
+        if (QWindow* handle = windowHandle()) handle->setGeometry(*geometryBeforeReading_);
+    }
     if (maximizedBeforeReading_)
         showMaximized();
     else
