@@ -22,6 +22,9 @@ void HelpMenuWindow::ConnectHelpMenu(QLabel* homePageLink) {
             connect(action, &QAction::triggered, this, slot);
         }
     }
+    // F1, the desktop's key for a program's help.
+    if (auto* online = findChild<QAction*>(QStringLiteral("mnuOnline")))
+        online->setShortcuts(QKeySequence::HelpContents);
     if (homePageLink != nullptr) {
         connect(homePageLink, &QLabel::linkActivated, this, &HelpMenuWindow::mnuVisit_Click);
         SelectLinkOnTabFocus(homePageLink);

@@ -4,11 +4,15 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QPrinter>
 #include <QSaveFile>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
 
+#include "help/WindowConventions.h"
 #include "help/modHelp.h"
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
@@ -57,6 +61,88 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
     connect(mnuExportPdf, &QAction::triggered, this, &frmTarabeadResult::mnuExportPdf_Click);
     ConnectHelpMenu(Label61);
     lblReading->hide();  // until a reading says whose it is
+
+    // The desktop's standard keys for the commands this window has.
+    mnuPrint->setShortcuts(QKeySequence::Print);
+    mnuExit->setShortcuts(
+        help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    const auto windowAction = [this](const char* name, QList<QKeySequence> keys,
+                                     void (frmTarabeadResult::*slot)()) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        action->setShortcuts(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+        return action;
+    };
+    actSave = windowAction("actSave", QKeySequence::keyBindings(QKeySequence::Save),
+                           &frmTarabeadResult::cmdSave_Click);
+    // Shift+Tab arrives as Backtab, so Ctrl+Shift+Tab is bound in both spellings.
+    actNextTab = windowAction(
+        "actNextTab",
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)},
+        &frmTarabeadResult::NextTab);
+    actPreviousTab = windowAction(
+        "actPreviousTab",
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+        &frmTarabeadResult::PreviousTab);
+    // A report box would take Ctrl+Tab for moving the focus and Ctrl+PageUp/PageDown for
+    // scrolling before the window's shortcuts see them.
+    for (QTextEdit* box : RTB) box->installEventFilter(this);
+    help::PressButtonsWithEnter(*this);
+}
+
+bool frmTarabeadResult::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const QKeySequence pressed(key->keyCombination());
+        for (QAction* action : {actNextTab, actPreviousTab}) {
+            if (action->shortcuts().contains(pressed)) {
+                // Claimed at the override stage, so the key press itself comes here.
+                event->accept();
+                if (event->type() == QEvent::KeyPress) action->trigger();
+                return true;
+            }
+        }
+    }
+    return HelpMenuWindow::eventFilter(watched, event);
+}
+
+void frmTarabeadResult::NextTab() {
+    if (TS->count() > 0) TS->setCurrentIndex((TS->currentIndex() + 1) % TS->count());
+}
+
+void frmTarabeadResult::PreviousTab() {
+    if (TS->count() > 0) TS->setCurrentIndex((TS->currentIndex() + TS->count() - 1) % TS->count());
+}
+
+void frmTarabeadResult::ShowOver(const QWidget& owner) {
+    const QScreen* where = owner.screen();
+    if (where == nullptr) where = QGuiApplication::primaryScreen();
+    const QRect available = where->availableGeometry();
+    const QSize extra = help::FrameExtra(*this, &owner);
+    // The designed least size gives way on a small or highly scaled screen.
+    setMinimumSize(minimumSize().boundedTo(available.size() - extra));
+    // The laid-out size: a window smaller than its layout allows would grow after being placed.
+    ensurePolished();
+    if (layout() != nullptr) layout()->activate();
+    const QSize client = size().expandedTo(minimumSizeHint()).expandedTo(minimumSize());
+    const QRect ownerFrame =
+        owner.isVisible() || owner.frameGeometry().isValid() ? owner.frameGeometry() : available;
+    const QRect frame = help::CentredOver(client + extra, ownerFrame, available);
+    resize(frame.size() - extra);
+    move(frame.topLeft());
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmTarabeadResult::DiscardForNextReading() {
+    unloadingByBack_ = true;
+    instance_ = nullptr;
+    close();
 }
 
 frmTarabeadResult::~frmTarabeadResult() = default;
@@ -169,6 +255,5 @@ void frmTarabeadResult::Form_Unload() {
     instance_ = nullptr;
     modHelp::EndApplication();
 }
-
 
 }  // namespace tarabead

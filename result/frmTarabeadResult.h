@@ -42,6 +42,18 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     /// Scrolls both reports back to their first line, where a reader starts.
     void ShowReportsFromTheTop();
 
+    /// Sizes the window to fit owner's screen and shows it centred over owner on that screen.
+    void ShowOver(const QWidget& owner);
+    /// Unloads the window for the next reading without going back to the main window.
+    void DiscardForNextReading();
+
+    /// Window-wide keys, also while a report box has the focus: Ctrl+Tab and Ctrl+PageDown
+    /// choose the next tab, Ctrl+Shift+Tab and Ctrl+PageUp the previous one (both wrap
+    /// around); Ctrl+S saves as cmdSave does.
+    QAction* actNextTab = nullptr;
+    QAction* actPreviousTab = nullptr;
+    QAction* actSave = nullptr;
+
     /// Report box index 0 or 1 for the report builders; null for any other index.
     reports::ReportWriter* Box(int index) override;
 
@@ -53,6 +65,8 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     void mnuExit_Click();
     void mnuPrint_Click();
     void mnuExportPdf_Click();
+    void NextTab();
+    void PreviousTab();
 
   signals:
     /// Back was chosen: the window that opened this reading shows itself again.
@@ -60,6 +74,7 @@ class frmTarabeadResult : public help::HelpMenuWindow,
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     explicit frmTarabeadResult(QWidget* parent = nullptr);

@@ -1,14 +1,16 @@
 // The result window: its tabs, Back and the ways it ends the program.
 #include "result/frmTarabeadResult.h"
 
+#include <QMainWindow>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTextEdit>
 #include <QtTest>
 
+#include "help/WindowConventions.h"
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
-#include <QMainWindow>
+#include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
 
@@ -51,7 +53,7 @@ class frmTarabeadResultTest : public QObject {
         QStringList file, help;
         for (QAction* a : r->mnuFile->actions()) file << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : r->mnuHelp->actions()) help << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, (QStringList{"&Back", "-", "&Print...", "Export as &PDF...", "-", "E&xit"}));
+        QCOMPARE(file, (QStringList{"&Back", "-", "&Print...", "&Export as PDF...", "-", "E&xit"}));
         QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
                                     "Check for Software &Update", "-", "&About Software"}));
         QVERIFY(r->mnuDonate->menu() == nullptr);
@@ -91,6 +93,165 @@ class frmTarabeadResultTest : public QObject {
         QCOMPARE(second->frames->currentWidget(), second->fraNakshatra);
         QVERIFY(!second->RTB[1]->toPlainText().contains(QStringLiteral("TWO MUKHI")));
         QVERIFY(second->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI RUDRAKSHA")));
+    }
+
+    // The letter after a single "&", lower-cased; none for a caption without one.
+    static QChar AccessKey(const QString& caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != '&') continue;
+            if (caption[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return caption[i + 1].toLower();
+        }
+        return {};
+    }
+
+    void everyMenuHasDistinctAccessKeys() {
+        frmTarabeadResult* r = frmTarabeadResult::Instance();
+        QList<QList<QAction*>> menus{r->QMainWindow::menuBar()->actions()};
+        for (QMenu* menu : r->QMainWindow::menuBar()->findChildren<QMenu*>())
+            menus << menu->actions();
+        for (const auto& actions : menus) {
+            QSet<QChar> seen;
+            for (const QAction* action : actions) {
+                const QChar key = AccessKey(action->text());
+                if (key.isNull()) continue;
+                QVERIFY2(!seen.contains(key), qPrintable(action->text()));
+                seen.insert(key);
+            }
+        }
+    }
+
+    // Ctrl+Tab and Ctrl+PageDown go to the next tab, Ctrl+Shift+Tab and Ctrl+PageUp to the
+    // previous one, wrapping around, wherever the focus is in the window: a report box would
+    // otherwise take these keys for itself.
+    void tabKeysChooseTheTabFromAnywhereInTheWindow_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("focus in the report") << "report";
+        QTest::newRow("focus on a button") << "cmdBack";
+        QTest::newRow("focus on the tab strip") << "TS";
+    }
+
+    void tabKeysChooseTheTabFromAnywhereInTheWindow() {
+        QFETCH(QString, focus);
+        frmTarabeadResult* r = ShowReading("Pushya");
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        const QString nakshatra = r->RTB[0]->toHtml();
+        const QString rudraksha = r->RTB[1]->toHtml();
+        QSignalSpy clicks(r->TS, &QTabBar::currentChanged);
+        struct Step {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int tab;
+        };
+        // Shift+Tab reaches a widget as Backtab, as the platform sends it.
+        const Step steps[] = {
+            {Qt::Key_Tab, Qt::ControlModifier, 1},
+            {Qt::Key_Tab, Qt::ControlModifier, 0},
+            {Qt::Key_PageDown, Qt::ControlModifier, 1},
+            {Qt::Key_PageDown, Qt::ControlModifier, 0},
+            {Qt::Key_PageUp, Qt::ControlModifier, 1},
+            {Qt::Key_PageUp, Qt::ControlModifier, 0},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        };
+        for (const Step& step : steps) {
+            QWidget* target = focus == "report"
+                                  ? r->RTB[static_cast<std::size_t>(r->TS->currentIndex())]
+                              : focus == "TS" ? static_cast<QWidget*>(r->TS)
+                                              : r->cmdBack;
+            target->setFocus();
+            QCOMPARE(QApplication::focusWidget(), target);
+            QTest::keyClick(target, step.key, step.modifiers);
+            QCOMPARE(r->TS->currentIndex(), step.tab);
+            QCOMPARE(r->frames->currentWidget(), step.tab == 0 ? r->fraNakshatra : r->fraRudraksha);
+        }
+        QCOMPARE(clicks.count(), 8);  // one tab change per key, no more
+        QCOMPARE(r->RTB[0]->toHtml(), nakshatra);
+        QCOMPARE(r->RTB[1]->toHtml(), rudraksha);
+    }
+
+    void standardKeysReachTheirCommands() {
+        testing::RecordingDialogService dialogs;
+        ScopedDialogService useRecorder(dialogs);
+        int endings = 0;
+        modHelp::ScopedEndProcess guard([&endings] { ++endings; });
+        frmTarabeadResult* r = ShowReading("Revati");
+        QVERIFY(r->mnuPrint->shortcuts().contains(QKeySequence(QKeySequence::Print)));
+        QVERIFY(r->mnuExit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QVERIFY(r->mnuOnline->shortcuts().contains(QKeySequence(QKeySequence::HelpContents)));
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        r->RTB[0]->setFocus();
+
+        // Ctrl+S saves as the Save button does (here the user cancels the dialog).
+        QTest::keyClick(r->RTB[0], Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(dialogs.FileDialogs.size(), std::size_t{1});
+        QCOMPARE(dialogs.FileDialogs.front().Kind, FileDialogKind::Save);
+        QCOMPARE(dialogs.FileDialogs.front().Request.DefaultSuffix, QString("tbx"));
+        // Ctrl+P asks for a printer (declined here).
+        dialogs.PrinterAnswers.push_back(false);
+        QTest::keyClick(r->RTB[0], Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(dialogs.PrinterAnswers.empty());
+        // Ctrl+Q leaves as File > Exit does.
+        QTest::keyClick(r->RTB[0], Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(endings, 1);
+        QCOMPARE(frmTarabeadResult::Loaded(), nullptr);
+    }
+
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        testing::RecordingDialogService dialogs;
+        ScopedDialogService useRecorder(dialogs);
+        frmTarabeadResult* r = ShowReading("Revati");
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        r->cmdSave->setFocus();
+        QTest::keyClick(r->cmdSave, Qt::Key(key));
+        QTRY_COMPARE(dialogs.FileDialogs.size(), std::size_t{1});
+        QSignalSpy back(r, &frmTarabeadResult::BackRequested);
+        r->cmdBack->setFocus();
+        QTest::keyClick(r->cmdBack, Qt::Key(key));
+        QTRY_COMPARE(back.count(), 1);
+    }
+
+    // Where the result window goes: centred over the window it opens from, inside that
+    // window's screen.
+    void placementCentresOverTheOwnerInsideItsScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("owner");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("expected");
+        const QRect screen(0, 0, 1920, 1040);
+        QTest::newRow("centred") << QSize(800, 600) << QRect(400, 200, 600, 500) << screen
+                                 << QRect(300, 150, 800, 600);
+        QTest::newRow("owner against the right edge")
+            << QSize(800, 600) << QRect(1500, 100, 420, 500) << screen << QRect(1120, 50, 800, 600);
+        QTest::newRow("owner against the top-left corner")
+            << QSize(800, 600) << QRect(0, 0, 200, 200) << screen << QRect(0, 0, 800, 600);
+        QTest::newRow("second screen to the right")
+            << QSize(800, 600) << QRect(2000, 300, 600, 400) << QRect(1920, 0, 1280, 1024)
+            << QRect(1900 + 20, 200, 800, 600);
+        QTest::newRow("bigger than the screen") << QSize(1200, 900) << QRect(100, 100, 400, 400)
+                                                << QRect(0, 0, 683, 354) << QRect(0, 0, 683, 354);
+    }
+
+    void placementCentresOverTheOwnerInsideItsScreen() {
+        QFETCH(QSize, size);
+        QFETCH(QRect, owner);
+        QFETCH(QRect, available);
+        QFETCH(QRect, expected);
+        QCOMPARE(help::CentredOver(size, owner, available), expected);
     }
 
     void closeBoxAndExitEndTheProgramButBackDoesNot_data() {

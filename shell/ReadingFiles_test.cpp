@@ -343,30 +343,93 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(shared::NakshatraName, std::string());
     }
 
-    void anyReadableContentOpensOnlyItsFirstLineCounts_data() {
+    // Only the first line counts; a file whose first line names none of the 27 nakshatras is
+    // not a reading and is refused rather than shown as empty reports.
+    void onlyTheFirstLineCountsAndItMustNameANakshatra_data() {
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("name");
         QTest::newRow("two lines")
             << QByteArray("\xA7\xBA\xCB\xB6\xC9\xBE\r\n\x97\xBD\xBA\r\n") << "Revati";
+        QTest::newRow("no line break") << QByteArray("\xA7\xBA\xCB\xB6\xC9\xBE") << "Revati";
         QTest::newRow("plain text Revati") << QByteArray("Revati\r\n") << "";
         QTest::newRow("empty file") << QByteArray() << "";
+        QTest::newRow("a reading's second line only")
+            << QByteArray("\r\n\xA7\xBA\xCB\xB6\xC9\xBE\r\n") << "";
     }
-    void anyReadableContentOpensOnlyItsFirstLineCounts() {
+    void onlyTheFirstLineCountsAndItMustNameANakshatra() {
         QFETCH(QByteArray, content);
         QFETCH(QString, name);
+        shared::NakshatraName = "Ashwini";
         WriteFile(Path("any.tbx"), content);
         Open(Path("any.tbx"));
-        QVERIFY(dialogs_.Messages.empty());
-        QVERIFY(Result() && Result()->isVisible());
         if (name.isEmpty()) {
-            QCOMPARE(Result()->RTB[0]->toPlainText(), QString());
-            QCOMPARE(Result()->RTB[1]->toPlainText(),
-                     QString::fromLatin1(modTarabead::NoKnownNakshatraText.data(),
-                                         modTarabead::NoKnownNakshatraText.size()));
+            QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+            QVERIFY(!Result());
+            QVERIFY(main_->isVisible());
+            QCOMPARE(shared::NakshatraName, std::string("Ashwini"));
         } else {
+            QVERIFY(dialogs_.Messages.empty());
+            QVERIFY(Result() && Result()->isVisible());
             QCOMPARE(QString::fromStdString(shared::NakshatraName), name);
             QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
         }
+    }
+
+    // The result window opens centred over the main window, and Back brings the main window
+    // back exactly where it was, however often.
+    void resultOpensOverTheMainWindowAndBackRestoresItsPlace_data() {
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("roomAround");
+        QTest::newRow("mid-screen") << QRect(150, 200, 500, 400) << true;
+        QTest::newRow("near the top-left corner") << QRect(10, 40, 300, 250) << false;
+    }
+    void resultOpensOverTheMainWindowAndBackRestoresItsPlace() {
+        QFETCH(QRect, place);
+        QFETCH(bool, roomAround);
+        main_->setGeometry(place);
+        const QRect before = main_->geometry();
+        for (int round = 0; round < 2; ++round) {
+            ShowReadingOf("Hasta");
+            QVERIFY(Result()->isVisible());
+            QVERIFY(!main_->isVisible());
+            const QRect shown = Result()->frameGeometry();
+            const QRect available = Result()->screen()->availableGeometry();
+            QVERIFY(available.contains(shown));
+            const QPoint off = shown.center() - main_->frameGeometry().center();
+            if (roomAround) {
+                QVERIFY2(off.manhattanLength() <= 2,
+                         qPrintable(QString("off by %1,%2").arg(off.x()).arg(off.y())));
+            }
+            Result()->cmdBack->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QVERIFY(main_->isVisible());
+            QCOMPARE(main_->geometry(), before);
+        }
+    }
+
+    // A reading handed over by a later start replaces the one on screen; a file that is not a
+    // reading leaves it alone.
+    void handedOverReadingReplacesTheOneOnScreen() {
+        ShowReadingOf("Hasta");
+        QPointer<frmTarabeadResult> first = Result();
+        WriteFile(Path("next.tbx"), QByteArray(result::ReadingFileBytes("Revati").c_str()));
+        WriteFile(Path("plain.tbx"), QByteArray("Revati\r\n"));
+        main_->ShowHandedOverReading(Path("plain.tbx"));
+        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(Result(), first.data());
+        QCOMPARE(shared::NakshatraName, std::string("Hasta"));
+
+        first->TS->setCurrentIndex(1);
+        main_->ShowHandedOverReading(Path("next.tbx"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull());
+        QVERIFY(Result() && Result()->isVisible());
+        QCOMPARE(Result()->TS->currentIndex(), 0);
+        QCOMPARE(shared::NakshatraName, std::string("Revati"));
+        QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
+        QVERIFY(!main_->isVisible());
+        Result()->cmdBack->click();
+        QVERIFY(main_->isVisible());
     }
 
     void openingLeavesTheMainWindowAndBirthDetailsAlone() {
@@ -398,17 +461,17 @@ class ReadingFilesTest : public QObject {
         QVERIFY(Result() == nullptr);
     }
 
-    void aHugeFileWithoutLineBreaksIsReadOnlyToItsLimit() {
+    void aHugeFileWithoutLineBreaksIsNoReading() {
         {
             QFile f(Path("huge.tbx"));
             QVERIFY(f.open(QIODevice::WriteOnly));
             const QByteArray block(1 << 20, '\xA7');
             for (int i = 0; i < 50; ++i) f.write(block);
         }
-        // Only the bounded start of the file is read: the name is cut at the read limit.
+        // Only a bounded start of the file is read, and its first line names no nakshatra.
         Open(Path("huge.tbx"));
-        QVERIFY(Result());
-        QCOMPARE(shared::NakshatraName.size(), result::ReadingFileLineLimit);
+        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QVERIFY(!Result());
     }
 
     void aFailedSaveSaysSoAndHarmsNothing_data() {

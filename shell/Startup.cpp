@@ -1,7 +1,14 @@
 #include "shell/Startup.h"
 
+#include <unistd.h>
+
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QPointer>
 #include <QStandardPaths>
 
 #include "help/AppIcon.h"
@@ -11,6 +18,41 @@
 #include "shell/services/DialogService.h"
 
 namespace tarabead {
+
+namespace {
+
+// The hand-off exchange: the second start sends the file's absolute path in UTF-8 and a line
+// feed; the running copy answers "ok" and a line feed once it has taken the path, then shows
+// the reading. A path longer than this is not a path.
+constexpr qint64 HandOffLineLimit = 64 * 1024;
+constexpr int HandOffWaitMs = 5000;
+
+QString VersionText() {
+    return QStringLiteral("tarabead %1\n")
+        .arg(QString::fromLatin1(Version.data(), static_cast<qsizetype>(Version.size())));
+}
+
+QString HelpText() {
+    return QStringLiteral(
+        "Usage: tarabead [FILE.tbx]\n"
+        "       tarabead --version | --help\n"
+        "\n"
+        "Finds the birth nakshatra of the Moon and the Rudraksha beads that suit it.\n"
+        "\n"
+        "  FILE.tbx   open the reading saved in FILE; if tarabead is already running,\n"
+        "             the running copy shows it\n"
+        "  --version  print the version and exit\n"
+        "  --help     print this help and exit\n");
+}
+
+QString UserRuntimeFolder() {
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    return folder;
+}
+
+}  // namespace
 
 void ConfigureApplication() {
     QCoreApplication::setApplicationName(QStringLiteral("tarabead"));
@@ -31,13 +73,48 @@ void ConfigureApplication() {
 }
 
 QString DefaultInstanceLockPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    return QDir(folder).filePath(QStringLiteral("tarabead.lock"));
+    return QDir(UserRuntimeFolder()).filePath(QStringLiteral("tarabead.lock"));
 }
 
-StartupSequence::StartupSequence(const QString& lockFilePath) : lock_(lockFilePath) {}
+QString DefaultHandOffServerName() {
+    // The runtime folder is the user's own; the user id in the name keeps copies of different
+    // users apart where it is not (the config-folder fallback on a shared home).
+    return QDir(UserRuntimeFolder())
+        .filePath(QStringLiteral("tarabead-%1.socket").arg(static_cast<qulonglong>(::getuid())));
+}
+
+std::optional<QString> ImmediateAnswer(const QStringList& arguments) {
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        if (argument == QLatin1String("--")) break;  // what follows is a file name
+        if (argument == QLatin1String("--version")) return VersionText();
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return HelpText();
+    }
+    return std::nullopt;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE.tbx"), QStringLiteral("a saved reading"));
+    CommandLine result;
+    if (!parser.parse(arguments)) {
+        result.Error = parser.errorText() + QStringLiteral("\n") + HelpText();
+        return result;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        result.Error =
+            QStringLiteral("Only one reading file can be opened at a time.\n") + HelpText();
+        return result;
+    }
+    if (!files.isEmpty()) result.File = files.front();
+    return result;
+}
+
+StartupSequence::StartupSequence(const QString& lockFilePath, const QString& handOffServerName,
+                                 const QString& fileToOpen)
+    : lock_(lockFilePath), serverName_(handOffServerName), file_(fileToOpen) {}
 
 StartupSequence::StartupSequence(const QString& lockFilePath, QSettings& store, QDate today)
     : lock_(lockFilePath), store_(&store), today_(today) {}
@@ -48,6 +125,10 @@ StartupSequence::Outcome StartupSequence::Run() {
     // A lock that cannot be made at all must not keep the user out: the program then starts
     // without the instance check.
     if (lock_.TryAcquire() == SingleInstanceLock::Result::HeldByAnotherCopy) {
+        if (!file_.isEmpty() && HandOverToRunningCopy()) {
+            modHelp::EndApplication();
+            return Outcome::HandedOver;
+        }
         ShowMessage(nullptr, QStringLiteral("Application is already running"),
                     MessageIcon::Information);
         modHelp::EndApplication();
@@ -64,7 +145,58 @@ StartupSequence::Outcome StartupSequence::Run() {
 
     mainWindow_ = std::make_unique<frmMain>();
     mainWindow_->show();
+    ListenForHandOffs();
+    if (!file_.isEmpty()) mainWindow_->OpenReadingFile(file_);
     return Outcome::MainWindowShown;
+}
+
+bool StartupSequence::HandOverToRunningCopy() const {
+    if (serverName_.isEmpty()) return false;
+    QLocalSocket socket;
+    socket.connectToServer(serverName_);
+    if (!socket.waitForConnected(HandOffWaitMs)) return false;
+    // Absolute, for the running copy has its own working folder.
+    socket.write(QFileInfo(file_).absoluteFilePath().toUtf8() + '\n');
+    if (!socket.waitForBytesWritten(HandOffWaitMs)) return false;
+    while (!socket.canReadLine()) {
+        if (!socket.waitForReadyRead(HandOffWaitMs)) return false;
+    }
+    return socket.readLine().trimmed() == "ok";
+}
+
+void StartupSequence::ListenForHandOffs() {
+    if (serverName_.isEmpty()) return;
+    server_ = std::make_unique<QLocalServer>();
+    // Only this user's processes may connect.
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    // This copy holds the instance lock, so a socket file left there belongs to a copy that
+    // ended without removing it.
+    QLocalServer::removeServer(serverName_);
+    if (!server_->listen(serverName_)) {
+        server_.reset();  // hand-offs then end in "Application is already running"
+        return;
+    }
+    QObject::connect(server_.get(), &QLocalServer::newConnection, server_.get(), [this] {
+        while (QLocalSocket* socket = server_->nextPendingConnection()) {
+            QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            QObject::connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
+                if (!socket->canReadLine()) {
+                    if (socket->bytesAvailable() > HandOffLineLimit) socket->abort();
+                    return;
+                }
+                const QString path =
+                    QString::fromUtf8(socket->readLine(HandOffLineLimit)).trimmed();
+                socket->write("ok\n");
+                socket->disconnectFromServer();
+                // Shown once the sender has its answer: showing may open a message box, whose
+                // event loop must not keep the sender waiting.
+                QPointer<frmMain> window = mainWindow_.get();
+                QMetaObject::invokeMethod(
+                    window, [window, path] { window->ShowHandedOverReading(path); },
+                    Qt::QueuedConnection);
+            });
+        }
+    });
 }
 
 }  // namespace tarabead

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "help/testing/TemporarySettings.h"
+#include "result/core/modRTB.h"
 #include "shell/SingleInstanceLock.h"
+#include "shell/core/Version.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
@@ -21,6 +23,7 @@ namespace {
 
 constexpr int WaitMs = 20000;
 const QString RefusalLine = "message Tarabead|Application is already running|information|ok";
+const QString CheckFileLine = "message Tarabead|Please Check The File.|critical|ok";
 
 // A private runtime folder for the copies, so they do not depend on the user's session.
 QString RuntimeFolder() {
@@ -99,6 +102,17 @@ class StartupTest : public QObject {
     QTemporaryDir folder_;
     QString LockPath(const QString& name) const { return folder_.filePath(name + ".lock"); }
 
+    // A file named name holding bytes; its path.
+    QString WriteFile(const QString& name, const QByteArray& bytes) const {
+        QFile file(folder_.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+        return file.fileName();
+    }
+    QString ReadingFile(const QString& name, const char* nakshatra) const {
+        const std::string bytes = tarabead::result::ReadingFileBytes(nakshatra);
+        return WriteFile(name, QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
+
   private slots:
     void initTestCase() { QVERIFY(folder_.isValid()); }
 
@@ -123,6 +137,130 @@ class StartupTest : public QObject {
         // The first copy's lock went with it: the next start is a first start again.
         Copy next({"--lock", lock});
         QCOMPARE(next.LinesUntilEnd(), QStringList({"started", "name=", "ended 0"}));
+    }
+
+    // A reading file given to a second start is shown by the running copy, which keeps running;
+    // the second start ends quietly. Without a file the second start is still refused.
+    void secondStartHandsItsFileToTheRunningCopy() {
+        const QString lock = LockPath("hand-off");
+        const QString server = folder_.filePath("hand-off.socket");
+        const QString revati = ReadingFile("revati.tbx", "Revati");
+        const QString ashwini = ReadingFile("ashwini.tbx", "Ashwini");
+        const QString notAReading = WriteFile("plain.tbx", "Revati\r\n");
+        const QString wrongName = ReadingFile("revati.txt", "Revati");
+        QVERIFY(!revati.isEmpty() && !ashwini.isEmpty() && !notAReading.isEmpty());
+
+        Copy first({"--lock", lock, "--server", server, "--hold", "--name", "Asha"});
+        QCOMPARE(first.NextLine(), QString("started"));
+
+        const QStringList handedOver{"handed-over", "ended 0"};
+        Copy second({"--lock", lock, "--server", server, "--file", revati});
+        QCOMPARE(second.LinesUntilEnd(), handedOver);
+        QCOMPARE(first.NextLine(), QString("showing Revati"));
+
+        // A later file replaces the reading on screen.
+        Copy third({"--lock", lock, "--server", server, "--file", ashwini});
+        QCOMPARE(third.LinesUntilEnd(), handedOver);
+        QCOMPARE(first.NextLine(), QString("showing Ashwini"));
+
+        // Files that are not readings are answered by the running copy, never with a reading.
+        for (const QString& bad : {notAReading, wrongName, folder_.filePath("missing.tbx")}) {
+            Copy refused({"--lock", lock, "--server", server, "--file", bad});
+            QCOMPARE(refused.LinesUntilEnd(), handedOver);
+            QCOMPARE(first.NextLine(), CheckFileLine);
+        }
+
+        Copy withoutFile({"--lock", lock, "--server", server});
+        QCOMPARE(withoutFile.LinesUntilEnd(),
+                 QStringList({"already-running", RefusalLine, "ended 0"}));
+
+        QVERIFY(!first.Ended());
+        first.Tell("exit");
+        QCOMPARE(first.LinesUntilEnd(), QStringList({"name=Asha", "ended 0"}));
+    }
+
+    // A running copy that takes no hand-offs (none listening): the file's start is refused as
+    // any second start is, rather than hanging or opening a second window.
+    void fileForACopyThatDoesNotListenIsRefused() {
+        const QString lock = LockPath("deaf");
+        Copy first({"--lock", lock, "--hold"});
+        QCOMPARE(first.NextLine(), QString("started"));
+        Copy second({"--lock", lock, "--server", folder_.filePath("deaf.socket"), "--file",
+                     ReadingFile("deaf.tbx", "Revati")});
+        QCOMPARE(second.LinesUntilEnd(), QStringList({"already-running", RefusalLine, "ended 0"}));
+        first.Tell("exit");
+        QCOMPARE(first.LinesUntilEnd(), QStringList({"name=", "ended 0"}));
+    }
+
+    void fileGivenToTheFirstStartIsOpened_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a reading") << ReadingFile("first.tbx", "Pushya") << "showing Pushya";
+        QTest::newRow("plain text") << WriteFile("first-plain.tbx", "Pushya\r\n") << CheckFileLine;
+        QTest::newRow("empty file") << WriteFile("first-empty.tbx", "") << CheckFileLine;
+        QDir(folder_.path()).mkpath("folder.tbx");
+        QTest::newRow("a folder") << folder_.filePath("folder.tbx") << CheckFileLine;
+    }
+
+    void fileGivenToTheFirstStartIsOpened() {
+        QFETCH(QString, file);
+        QFETCH(QString, shown);
+        Copy only({"--lock", LockPath("first-file"), "--server", folder_.filePath("first.socket"),
+                   "--file", file});
+        QCOMPARE(only.LinesUntilEnd(), QStringList({"started", shown, "name=", "ended 0"}));
+    }
+
+    // --version and --help answer on standard output and end, without a display; anything else
+    // unexpected on the command line is a usage error.
+    void commandLineAnswersWithoutAWindow_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("--version") << QStringList{"--version"} << 0
+                                   << QString("tarabead %1\n")
+                                          .arg(QLatin1String(tarabead::Version.data(),
+                                                             qsizetype(tarabead::Version.size())))
+                                   << "";
+        QTest::newRow("--help") << QStringList{"--help"} << 0 << "Usage: tarabead [FILE.tbx]"
+                                << "";
+        QTest::newRow("--help after a file")
+            << QStringList{"some.tbx", "--help"} << 0 << "Usage: tarabead [FILE.tbx]"
+            << "";
+        QTest::newRow("two files") << QStringList{"a.tbx", "b.tbx"} << 2 << ""
+                                   << "Only one reading file";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
+                                        << "bogus";
+    }
+
+    void commandLineAnswersWithoutAWindow() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, output);
+        QFETCH(QString, error);
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME"})
+            environment.remove(name);
+        // The answers come before any window system is asked for; usage errors may need one.
+        if (exitCode == 0)
+            environment.insert("QT_QPA_PLATFORM", "xcb");
+        else
+            environment.insert("QT_QPA_PLATFORM", "offscreen");
+        environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
+        environment.insert("XDG_CONFIG_HOME", RuntimeFolder());
+        program.setProcessEnvironment(environment);
+        program.start(TARABEAD_PROGRAM, arguments);
+        QVERIFY(program.waitForFinished(WaitMs));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), exitCode);
+        const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
+        const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+        if (output.isEmpty())
+            QCOMPARE(out, QString());
+        else
+            QVERIFY2(out.startsWith(output), qPrintable(out));
+        if (!error.isEmpty()) QVERIFY2(err.contains(error), qPrintable(err));
     }
 
     void twoCopiesStartingAtOnceLeaveExactlyOne_data() {

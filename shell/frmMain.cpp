@@ -4,8 +4,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QThreadPool>
 #include <QValidator>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -15,6 +19,7 @@
 #include "chart/modVedicEphemeris.h"
 #include "help/LinkLabel.h"
 #include "help/WebPages.h"
+#include "help/WindowConventions.h"
 #include "help/frmAbout.h"
 #include "help/modHelp.h"
 #include "reports/ReportBuilders.h"
@@ -122,6 +127,28 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     ConnectHelpMenu(Label8);
 
+    // The desktop's standard keys for the commands this window has.
+    mnuExit->setShortcuts(
+        help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
+    actOpen = new QAction(this);
+    actOpen->setObjectName(QStringLiteral("actOpen"));
+    actOpen->setShortcuts(QKeySequence::Open);
+    actOpen->setShortcutContext(Qt::WindowShortcut);
+    connect(actOpen, &QAction::triggered, this, &frmMain::cmdOpen_Click);
+    addAction(actOpen);
+    help::PressButtonsWithEnter(*this);
+
+    // On a small or highly scaled screen the form scrolls instead of reaching past the screen
+    // edge; keyboard focus moving onto a hidden control scrolls it into view.
+    QWidget* form = takeCentralWidget();
+    scrollArea = new QScrollArea(this);
+    scrollArea->setObjectName(QStringLiteral("scrollArea"));
+    scrollArea->setFrameShape(QFrame::NoFrame);
+    scrollArea->setFocusPolicy(Qt::NoFocus);  // the controls inside take the focus, in form order
+    scrollArea->setWidgetResizable(true);
+    scrollArea->setWidget(form);
+    setCentralWidget(scrollArea);
+
     Form_Load();
     ApplyFontDependentSizes();
 
@@ -210,6 +237,35 @@ void frmMain::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         ApplyFontDependentSizes();
     }
+}
+
+void frmMain::FitToScreen(const QRect& available) {
+    const QSize extra = help::FrameExtra(*this);
+    QWidget* form = scrollArea->widget();
+    // The whole form, plus the menu bar and the scroll area's frame, is what the window asks for.
+    const QSize formSize = form->sizeHint().expandedTo(form->minimumSizeHint());
+    QSize wanted(formSize.width() + 2 * scrollArea->frameWidth(),
+                 formSize.height() + 2 * scrollArea->frameWidth() +
+                     QMainWindow::menuBar()->sizeHint().height());
+    const QSize room = available.size() - extra;
+    QSize size = wanted.boundedTo(room);
+    // A scroll bar takes room from the other direction.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (size.height() < wanted.height())
+        size.setWidth(std::min(wanted.width() + bar, room.width()));
+    if (size.width() < wanted.width())
+        size.setHeight(std::min(wanted.height() + bar, room.height()));
+    resize(size);
+    const QRect frame =
+        help::KeptInside(size + extra, isVisible() ? frameGeometry().topLeft() : pos(), available);
+    move(frame.topLeft());
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+    HelpMenuWindow::showEvent(event);
+    if (fittedToScreen_) return;
+    fittedToScreen_ = true;
+    if (const QScreen* where = screen()) FitToScreen(where->availableGeometry());
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -462,13 +518,33 @@ void frmMain::UpdateZoneHistoryLine() {
 void frmMain::ShowReading(const QStringList& lines, const QString& personName) {
     frmTarabeadResult* result = frmTarabeadResult::Instance();
     result->SetReadingHeading({lines, personName});
-    connect(result, &frmTarabeadResult::BackRequested, this, &QWidget::show,
+    connect(result, &frmTarabeadResult::BackRequested, this, &frmMain::ReturnFromReading,
             Qt::UniqueConnection);
     modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
     modTarabead::BuildRudrakshaReport(*result);
     result->ShowReportsFromTheTop();
-    result->show();
+    if (isVisible()) {
+        geometryBeforeReading_ = normalGeometry();
+        maximizedBeforeReading_ = isMaximized();
+    }
+    result->ShowOver(*this);
     hide();
+}
+
+void frmMain::ReturnFromReading() {
+    // A hidden window may be mapped again wherever the window manager likes; put it back.
+    if (geometryBeforeReading_) {
+        setGeometry(*geometryBeforeReading_);
+        // Marks the position as chosen, not automatic, even when it has not changed: a window
+        // manager then maps the window where it was instead of placing it anew.
+        if (QWindow* handle = windowHandle()) handle->setGeometry(*geometryBeforeReading_);
+    }
+    if (maximizedBeforeReading_)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
 }
 
 void frmMain::mnuCalculate_Click() { cmdCalculate_Click(); }
@@ -499,8 +575,15 @@ void frmMain::cmdOpen_Click() {
     request.DefaultSuffix = QStringLiteral("tbx");
     const QString path = Dialogs().ChooseFile(this, FileDialogKind::Open, request);
     if (path.isEmpty()) return;
-    const auto refuse = [this] {
-        ShowMessage(this, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+    OpenReadingFile(path);
+}
+
+bool frmMain::OpenReadingFile(const QString& path) {
+    frmTarabeadResult* shown = frmTarabeadResult::Loaded();
+    QWidget* messageOwner = shown && shown->isVisible() ? static_cast<QWidget*>(shown) : this;
+    const auto refuse = [messageOwner] {
+        ShowMessage(messageOwner, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+        return false;
     };
     if (!result::HasReadingFileExtension(path.toStdString())) return refuse();
 
@@ -511,12 +594,32 @@ void frmMain::cmdOpen_Click() {
     const QByteArray start = file.read(static_cast<qint64>(result::ReadingFileLineLimit));
     if (file.error() != QFileDevice::NoError) return refuse();
     file.close();
-    shared::NakshatraName = result::NakshatraNameFromReadingFile(
+    std::string name = result::NakshatraNameFromReadingFile(
         std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
+    // A reading names one of the 27 nakshatras; anything else (an empty file, some other text)
+    // is not a reading, and would only give empty reports.
+    if (std::find(modVedicEphemeris::NakshatraNames.begin(),
+                  modVedicEphemeris::NakshatraNames.end(),
+                  name) == modVedicEphemeris::NakshatraNames.end()) {
+        return refuse();
+    }
+    // A reading already on screen gives way to this one; each reading starts on a fresh window.
+    if (shown) shown->DiscardForNextReading();
+    shared::NakshatraName = std::move(name);
     ShowReading(result::OpenedReadingHeading(shared::NakshatraName, path).Lines);
+    return true;
+}
+
+void frmMain::ShowHandedOverReading(const QString& path) {
+    OpenReadingFile(path);
+    QWidget* front = this;
+    if (frmTarabeadResult* shown = frmTarabeadResult::Loaded(); shown && shown->isVisible())
+        front = shown;
+    if (front->isMinimized()) front->showNormal();
+    front->raise();
+    front->activateWindow();
 }
 
 void frmMain::mnuExit_Click() { close(); }
-
 
 }  // namespace tarabead

@@ -14,6 +14,7 @@
 
 class QLineEdit;
 class QRadioButton;
+class QScrollArea;
 
 namespace tarabead {
 
@@ -53,6 +54,22 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void txtLonDeg_KeyPress(int& keyAscii);
     void txtLonMin_KeyPress(int& keyAscii);
 
+    /// Opens the reading file at path, as File > Open does after its dialog: shows the reading,
+    /// or says "Please Check The File." when path is not a reading. True when shown.
+    bool OpenReadingFile(const QString& path);
+    /// A reading file handed over by a later start: replaces any reading on screen, and the
+    /// window that shows the outcome comes to the front.
+    void ShowHandedOverReading(const QString& path);
+
+    /// Sizes the window for a screen whose available area is available: as big as its content
+    /// asks, but never beyond the screen; what does not fit scrolls.
+    void FitToScreen(const QRect& available);
+
+    /// Holds the form's controls; scrolls when the screen is too small for them.
+    QScrollArea* scrollArea = nullptr;
+    /// Ctrl+O: the same as cmdOpen.
+    QAction* actOpen = nullptr;
+
   public slots:
     void cmdCalculate_Click();
     void mnuCalculate_Click();
@@ -64,6 +81,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     void Form_Load();
@@ -75,6 +93,8 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     /// say whose reading it is (personName goes into the PDF's title), shows it and hides this
     /// window.
     void ShowReading(const QStringList& lines, const QString& personName = {});
+    /// Back from the result window: this window returns where it was.
+    void ReturnFromReading();
     /// The birth details as the window's controls give them now (numbers as typed, 0 for an
     /// empty box), the zone magnitudes from the selected row.
     BirthDetails DetailsFromWindow() const;
@@ -103,6 +123,10 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
     std::optional<places::Place> chosenPlace_;
     QString chosenCity_;  ///< txtCity's text right after the choice
+    /// Where this window was when a reading replaced it, and whether it was maximized.
+    std::optional<QRect> geometryBeforeReading_;
+    bool maximizedBeforeReading_ = false;
+    bool fittedToScreen_ = false;
 };
 
 }  // namespace tarabead

@@ -8,6 +8,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 #include <memory>
 #include <optional>
@@ -530,6 +532,136 @@ class frmMainTest : public QObject {
         QTRY_COMPARE(dialogs_.MessageTexts(), QStringList{"Please Enter Your Country name"});
         QCOMPARE(FocusName(), QString("txtCountry"));
         QVERIFY(window_->isVisible());
+    }
+
+    // The letter after a single "&", lower-cased; none for a caption without one.
+    static QChar AccessKey(const QString& caption) {
+        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+            if (caption[i] != '&') continue;
+            if (caption[i + 1] == '&') {
+                ++i;
+                continue;
+            }
+            return caption[i + 1].toLower();
+        }
+        return {};
+    }
+
+    void everyMenuHasDistinctAccessKeys() {
+        QList<QList<QAction*>> menus{window_->menuBar()->actions()};
+        for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) menus << menu->actions();
+        for (const auto& actions : menus) {
+            QSet<QChar> seen;
+            for (const QAction* action : actions) {
+                const QChar key = AccessKey(action->text());
+                if (key.isNull()) continue;
+                QVERIFY2(!seen.contains(key), qPrintable(action->text()));
+                seen.insert(key);
+            }
+        }
+    }
+
+    void standardKeysReachTheirCommands() {
+        QVERIFY(window_->mnuExit->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Q)));
+        QVERIFY(window_->mnuOnline->shortcuts().contains(QKeySequence(QKeySequence::HelpContents)));
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->txtName->setFocus();
+
+        // Ctrl+O asks for a reading file as the Open button does.
+        QTest::keyClick(window_->txtName, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs_.FileDialogs.size(), std::size_t{1});
+        QCOMPARE(dialogs_.FileDialogs.front().Request.Title, QString("Select the source file"));
+        QVERIFY(window_->txtName->text().isEmpty());
+
+        // Ctrl+Q leaves as File > Exit does.
+        QTest::keyClick(window_->txtName, Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(endCount_, 1);
+    }
+
+    // Enter and Return press the focused button, as Space does.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        window_->cmdOpen->setFocus();
+        QTest::keyClick(window_->cmdOpen, Qt::Key(key));
+        QTRY_COMPARE(dialogs_.FileDialogs.size(), std::size_t{1});
+        window_->cmdCalculate->setFocus();
+        QTest::keyClick(window_->cmdCalculate, Qt::Key(key));
+        QTRY_COMPARE(dialogs_.MessageTexts(), QStringList{"Please Enter Your Name"});
+    }
+
+    // However small the screen (a large scale factor makes it small), the window stays inside
+    // it and every control can be scrolled into view, by the keyboard too.
+    void windowFitsTheScreenAndEveryControlStaysReachable_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("1366x768 at scale 2") << QRect(0, 0, 683, 354);
+        QTest::newRow("short and wide, not at the origin") << QRect(1920, 40, 1600, 300);
+    }
+
+    void windowFitsTheScreenAndEveryControlStaysReachable() {
+        QFETCH(QRect, available);
+        window_->FitToScreen(available);
+        QApplication::processEvents();
+        QVERIFY2(available.contains(window_->frameGeometry()),
+                 qPrintable(QString("%1,%2 %3x%4")
+                                .arg(window_->frameGeometry().x())
+                                .arg(window_->frameGeometry().y())
+                                .arg(window_->frameGeometry().width())
+                                .arg(window_->frameGeometry().height())));
+        QScrollArea* scroll = window_->scrollArea;
+        QVERIFY(scroll->verticalScrollBar()->maximum() > 0 ||
+                scroll->horizontalScrollBar()->maximum() > 0);
+
+        window_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+        const QRect viewport = scroll->viewport()->rect();
+        // Whole, or where a control is bigger than the view, filling it in that direction.
+        const auto inView = [&](QWidget* control) {
+            const QRect where(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
+            const QRect seen = where.intersected(viewport);
+            return (where.width() <= viewport.width() ? seen.width() == where.width()
+                                                      : seen.width() == viewport.width()) &&
+                   (where.height() <= viewport.height() ? seen.height() == where.height()
+                                                        : seen.height() == viewport.height());
+        };
+        // Tab on from the first field: each control the focus lands on is scrolled into view.
+        window_->txtName->setFocus();
+        QStringList visited;
+        for (int i = 0; i < 30; ++i) {
+            QTest::keyClick(window_->focusWidget(), Qt::Key_Tab);
+            QWidget* focus = window_->focusWidget();
+            QVERIFY2(inView(focus),
+                     qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7")
+                                    .arg(focus->objectName())
+                                    .arg(focus->mapTo(scroll->viewport(), QPoint(0, 0)).x())
+                                    .arg(focus->mapTo(scroll->viewport(), QPoint(0, 0)).y())
+                                    .arg(focus->width())
+                                    .arg(focus->height())
+                                    .arg(viewport.width())
+                                    .arg(viewport.height())));
+            if (visited.contains(focus->objectName())) break;
+            visited << focus->objectName();
+        }
+        for (const char* name : {"txtName", "cmdCalculate", "cmdOpen", "Label8", "txtCountry"})
+            QVERIFY2(visited.contains(name), name);
+    }
+
+    void windowOnALargeScreenShowsEverythingWithoutScrolling() {
+        window_->FitToScreen(QRect(0, 0, 4000, 3000));
+        QApplication::processEvents();
+        QScrollArea* scroll = window_->scrollArea;
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        QVERIFY(window_->height() >= scroll->widget()->sizeHint().height());
     }
 
     void closingTheWindowEndsTheProgramOnce_data() {

@@ -1,15 +1,19 @@
 // Runs the program's start-up sequence headless for the start-up tests, with every modal box
 // recorded instead of shown, and reports on standard output what happened:
 //
-//   tarabead_startup_probe --lock PATH [--go FILE] [--hold] [--name TEXT]
+//   tarabead_startup_probe --lock PATH [--server NAME] [--file FILE] [--go FILE] [--hold]
+//                          [--name TEXT]
 //
+// --server NAME the local socket for handing reading files to a running copy
+// --file FILE   a reading file given on the command line
 // --go FILE   print "waiting", then start only once FILE exists (lets two copies race)
 // --hold      keep running after start-up until a line "exit" (or end of input) arrives on
 //             standard input; without it the copy leaves through File > Exit at once
 // --name TEXT type TEXT into the name box after start-up, as a user would
 //
-// Lines printed: "started" or "already-running"; "message TITLE|TEXT|ICON|BUTTONS" for each box;
-// before leaving, "name=TEXT"; at the end "ended CODE".
+// Lines printed: "started", "already-running" or "handed-over"; "message TITLE|TEXT|ICON|BUTTONS"
+// for each box; "showing NAME" each time a result window appears with a reading; before
+// leaving, "name=TEXT"; at the end "ended CODE".
 #include <unistd.h>
 
 #include <QApplication>
@@ -19,7 +23,9 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "result/frmTarabeadResult.h"
 #include "shell/Startup.h"
+#include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
@@ -45,12 +51,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tarabead::ConfigureApplication();
 
-    QString lockPath, goFile, name;
+    QString lockPath, serverName, file, goFile, name;
     bool hold = false;
     const QStringList args = QCoreApplication::arguments();
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--lock") && i + 1 < args.size())
             lockPath = args[++i];
+        else if (args[i] == QLatin1String("--server") && i + 1 < args.size())
+            serverName = args[++i];
+        else if (args[i] == QLatin1String("--file") && i + 1 < args.size())
+            file = args[++i];
         else if (args[i] == QLatin1String("--go") && i + 1 < args.size())
             goFile = args[++i];
         else if (args[i] == QLatin1String("--name") && i + 1 < args.size())
@@ -74,12 +84,33 @@ int main(int argc, char** argv) {
 
     tarabead::testing::RecordingDialogService dialogs;
     tarabead::ScopedDialogService useRecorder(dialogs);
-    tarabead::StartupSequence startup(lockPath);
+    tarabead::StartupSequence startup(lockPath, serverName, file);
     const auto outcome = startup.Run();
-    Print(outcome == tarabead::StartupSequence::Outcome::MainWindowShown
-              ? QStringLiteral("started")
-              : QStringLiteral("already-running"));
-    for (const auto& message : dialogs.Messages) Print(Describe(message));
+    switch (outcome) {
+        case tarabead::StartupSequence::Outcome::MainWindowShown:
+            Print(QStringLiteral("started"));
+            break;
+        case tarabead::StartupSequence::Outcome::AlreadyRunning:
+            Print(QStringLiteral("already-running"));
+            break;
+        case tarabead::StartupSequence::Outcome::HandedOver:
+            Print(QStringLiteral("handed-over"));
+            break;
+    }
+    // Reports boxes and readings as they come, including those of readings handed over later.
+    std::size_t messagesPrinted = 0;
+    const tarabead::frmTarabeadResult* lastWindow = nullptr;
+    const auto report = [&] {
+        for (; messagesPrinted < dialogs.Messages.size(); ++messagesPrinted)
+            Print(Describe(dialogs.Messages[messagesPrinted]));
+        const tarabead::frmTarabeadResult* shown = tarabead::frmTarabeadResult::Loaded();
+        if (shown && shown->isVisible() && shown != lastWindow) {
+            Print(QStringLiteral("showing ") +
+                  QString::fromStdString(tarabead::shared::NakshatraName));
+        }
+        lastWindow = shown && shown->isVisible() ? shown : nullptr;
+    };
+    report();
     if (outcome != tarabead::StartupSequence::Outcome::MainWindowShown) {
         Print(QStringLiteral("ended 0"));
         return 0;
@@ -87,7 +118,11 @@ int main(int argc, char** argv) {
 
     tarabead::frmMain* window = startup.MainWindow();
     if (!name.isEmpty()) window->txtName->setText(name);
-    const auto leave = [window] {
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, report);
+    watch.start(std::chrono::milliseconds(20));
+    const auto leave = [window, &report] {
+        report();
         Print(QStringLiteral("name=") + window->txtName->text());
         window->mnuExit->trigger();
     };

@@ -1,0 +1,34 @@
+// Desktop conventions both main windows follow: placement on the screen, fitting a small or
+// highly scaled screen, and buttons that Enter presses.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace tarabead::help {
+
+/// The frame rectangle of a window of frameSize centred over ownerFrame, moved (and if need be
+/// shrunk) so that it lies inside available, the owner screen's available geometry.
+QRect CentredOver(QSize frameSize, const QRect& ownerFrame, const QRect& available);
+
+/// The frame rectangle a window of frameSize gets inside available when it should stay where
+/// it is (at topLeft) but may not reach beyond the screen: shrunk to fit, then moved inside.
+QRect KeptInside(QSize frameSize, QPoint topLeft, const QRect& available);
+
+/// The space the window manager's frame adds around window's client area: measured once the
+/// window is on screen, else measured on sibling (a window of the same kind already on screen)
+/// when given, else a title bar's height as a cautious guess.
+QSize FrameExtra(const QWidget& window, const QWidget* sibling = nullptr);
+
+/// The platform's keys for a standard command; fallback where the platform's key scheme has
+/// none for it (Quit has no key in some schemes, Ctrl+Q is the Linux desktops' own).
+QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySequence& fallback);
+
+/// Lets Enter and Return press every push button of window that has the focus, as Space does.
+void PressButtonsWithEnter(QWidget& window);
+
+}  // namespace tarabead::help
