@@ -16,9 +16,9 @@
 #include "help/modHelp.h"
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
-#include "shell/services/DialogService.h"
 #include "shell/core/ModuleState.h"
 #include "shell/core/Version.h"
+#include "shell/services/DialogService.h"
 
 namespace tarabead {
 
@@ -36,7 +36,8 @@ frmTarabeadResult* frmTarabeadResult::Loaded() { return instance_; }
 
 frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(parent) {
     setupUi(this);
-    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
+    setWindowTitle(
+        QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     setAttribute(Qt::WA_DeleteOnClose);
     RTB = {RTB_0, RTB_1};
     for (std::size_t i = 0; i < RTB.size(); ++i) {

@@ -16,24 +16,24 @@
 #include <optional>
 #include <string_view>
 
+#include "chart/UniversalMoment.h"
 #include "chart/modVedicEphemeris.h"
 #include "help/LinkLabel.h"
 #include "help/WebPages.h"
 #include "help/WindowConventions.h"
 #include "help/frmAbout.h"
 #include "help/modHelp.h"
+#include "places/ZoneNotes.h"
 #include "reports/ReportBuilders.h"
 #include "result/ReadingDocument.h"
-#include "result/frmTarabeadResult.h"
 #include "result/core/modRTB.h"
-#include "shell/services/DialogService.h"
+#include "result/frmTarabeadResult.h"
+#include "shell/PlacePopup.h"
 #include "shell/core/ModuleState.h"
-#include "chart/UniversalMoment.h"
+#include "shell/core/Version.h"
+#include "shell/services/DialogService.h"
 #include "shell/services/WebSearch.h"
 #include "timezones/modVedicPlanetPosition.h"
-#include "shell/core/Version.h"
-#include "places/ZoneNotes.h"
-#include "shell/PlacePopup.h"
 
 namespace tarabead {
 
@@ -99,7 +99,8 @@ class FamilyValidator final : public QValidator {
 
 frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     setupUi(this);
-    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
+    setWindowTitle(
+        QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     optLat = {optLat_0, optLat_1};
     optLong = {optLong_0, optLong_1};
 
@@ -506,9 +507,10 @@ void frmMain::UpdateZoneHistoryLine() {
         const BirthDetails details = DetailsFromWindow();
         const places::LocalClock clock = ClockOfWindow(details);
         const int row = cboTimeZone->currentIndex();
-        if (const auto proposal = places::ProposeZone(place->TimeZone, clock); proposal && row >= 0) {
-            line = QString::fromStdString(places::WindowZoneNote(
-                place->Name, clock, *proposal, row, chkDST->isChecked()));
+        if (const auto proposal = places::ProposeZone(place->TimeZone, clock);
+            proposal && row >= 0) {
+            line = QString::fromStdString(
+                places::WindowZoneNote(place->Name, clock, *proposal, row, chkDST->isChecked()));
         }
     }
     lblZoneHistory->setText(line);
