@@ -72,10 +72,6 @@ QList<Line> LinesOf(QTextDocument* doc) {
     return lines;
 }
 
-char* toString(const Line& line) {
-    return QTest::toString(QStringLiteral("%1%2").arg(line.bold ? "B: " : "", line.text));
-}
-
 }  // namespace
 
 class QtReportWriterTest : public QObject {
