@@ -4,7 +4,7 @@
 # Packages are checked with dpkg-query first, so a second run is quick and needs no network.
 
 PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-            clang-format qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
+            clang-format python3 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
             poppler-utils dpkg-dev desktop-file-utils appstream lintian scdoc \
             shared-mime-info xdg-utils libgeonames-dev libgeonames0 libgeonames-common tzdata
 
