@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -523,7 +524,8 @@ std::string Contents(const std::string& path) {
 }
 
 TEST(Report, OutputFileIsWrittenWholeOrNotAtAll) {
-    const std::string folder = ::testing::TempDir() + "tarabead-report-test";
+    const std::string folder =
+        ::testing::TempDir() + "tarabead-report-test-" + std::to_string(::getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/reading.txt";
@@ -744,7 +746,8 @@ TEST(Batch, CrossingsAddThePadaAndTheInstantsBeforeTheErrorColumn) {
 }
 
 TEST(Batch, ReadsAFileOrStandardInputAndWritesAFileOrStandardOutput) {
-    const std::string folder = ::testing::TempDir() + "tarabead-batch-test";
+    const std::string folder =
+        ::testing::TempDir() + "tarabead-batch-test-" + std::to_string(::getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string input =
@@ -804,9 +807,11 @@ struct Process {
 };
 
 Process Shell(const std::string& command) {
-    const std::string folder = ::testing::TempDir();
-    const std::string out = folder + "tarabead-cli-test.out",
-                      err = folder + "tarabead-cli-test.err";
+    // Names of this process and call only: CTest runs the tests as parallel processes.
+    static int calls = 0;
+    const std::string stem = ::testing::TempDir() + "tarabead-cli-test-" +
+                             std::to_string(::getpid()) + "-" + std::to_string(++calls);
+    const std::string out = stem + ".out", err = stem + ".err";
     const int raw = std::system(("(" + command + ") >'" + out + "' 2>'" + err + "'").c_str());
     Process p{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, Contents(out), Contents(err)};
     std::filesystem::remove(out);
@@ -844,7 +849,8 @@ TEST(Program, VersionHelpAndStandardStreams) {
 // Runs writing the same file at once each write a whole file of their own and rename it into
 // place, so the file afterwards is one run's output, whole, and no partial file is left over.
 TEST(Program, RunsWritingTheSameOutputAtOnceLeaveOneWholeFile) {
-    const std::string folder = ::testing::TempDir() + "tarabead-race-test";
+    const std::string folder =
+        ::testing::TempDir() + "tarabead-race-test-" + std::to_string(::getpid());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     const std::string target = folder + "/reading";
