@@ -50,11 +50,11 @@ void BM_SinesOnly(benchmark::State& state) {
     std::vector<double> ts;
     for (const auto& b : inputs) ts.push_back(ComputeMoonNakshatra(b).T);
     static constexpr double k[25][4] = {
-        {0, 0, 1, 0},  {2, 0, -1, 0}, {2, 0, 0, 0},  {0, 0, 2, 0},  {0, 1, 0, 0},
-        {0, 0, 0, 2},  {2, 0, -2, 0}, {2, -1, -1, 0}, {2, 0, 1, 0}, {2, -1, 0, 0},
-        {0, 1, -1, 0}, {1, 0, 0, 0},  {0, 1, 1, 0},  {2, 0, 0, -2}, {0, 0, 1, 2},
-        {0, 0, 1, -2}, {4, 0, -1, 0}, {0, 0, 3, 0},  {4, 0, -2, 0}, {2, 1, -1, 0},
-        {2, 1, 0, 0},  {1, 0, -1, 0}, {1, 1, 0, 0},  {2, -1, 1, 0}, {2, 0, 2, 0}};
+        {0, 0, 1, 0},  {2, 0, -1, 0}, {2, 0, 0, 0},   {0, 0, 2, 0},  {0, 1, 0, 0},
+        {0, 0, 0, 2},  {2, 0, -2, 0}, {2, -1, -1, 0}, {2, 0, 1, 0},  {2, -1, 0, 0},
+        {0, 1, -1, 0}, {1, 0, 0, 0},  {0, 1, 1, 0},   {2, 0, 0, -2}, {0, 0, 1, 2},
+        {0, 0, 1, -2}, {4, 0, -1, 0}, {0, 0, 3, 0},   {4, 0, -2, 0}, {2, 1, -1, 0},
+        {2, 1, 0, 0},  {1, 0, -1, 0}, {1, 1, 0, 0},   {2, -1, 1, 0}, {2, 0, 2, 0}};
     std::vector<std::array<double, 27>> args(ts.size());
     for (std::size_t n = 0; n < ts.size(); ++n) {
         const double t = ts[n];
@@ -62,7 +62,8 @@ void BM_SinesOnly(benchmark::State& state) {
         const double m = (357.5291092 + 35999.0502909 * t) * DegreesToRadians;
         const double mp = (134.9634114 + 477198.8676313 * t) * DegreesToRadians;
         const double f = (93.2720993 + 483202.0175273 * t) * DegreesToRadians;
-        for (int j = 0; j < 25; ++j) args[n][j] = k[j][0] * d + k[j][1] * m + k[j][2] * mp + k[j][3] * f;
+        for (int j = 0; j < 25; ++j)
+            args[n][j] = k[j][0] * d + k[j][1] * m + k[j][2] * mp + k[j][3] * f;
         args[n][25] = (280.466449 + 36000.7698231 * t) * DegreesToRadians;
         args[n][26] = (125.044555 - 1934.1361849 * t) * DegreesToRadians;
     }

@@ -236,8 +236,7 @@ TEST(ClockOffsetMinutes, FollowsTheBirthMomentsDirection) {
         // The zone row's own direction, whatever side of Greenwich the place lies on.
         {"west place on an east row (Madrid on CET)",
          Birth(1, 6, 1990, 12, 0, 1, 0, 3, 42, false, false, true), 60},
-        {"east place on a west row", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true, false, false),
-         -60},
+        {"east place on a west row", Birth(1, 6, 1990, 12, 0, 1, 0, 0, 0, true, false, false), -60},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ClockOffsetMinutes(c.birth), c.minutes) << c.what;

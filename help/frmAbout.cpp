@@ -24,7 +24,8 @@ AboutBoxRunner& CustomRunner() {
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setupUi(this);
-    setWindowTitle(QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
+    setWindowTitle(
+        QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
     lblTitle->setText(windowTitle());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "shell/services/testing/RecordingUrlOpener.h"
 #include "help/testing/TemporarySettings.h"
 #include "reports/ReadingNotice.h"
+#include "shell/services/testing/RecordingUrlOpener.h"
 
 using namespace tarabead;
 
@@ -46,7 +46,8 @@ class frmAboutTest : public QObject {
         QVERIFY(box.lblNotice->isVisible());
         // The place atlas's licence asks for its credit.
         QVERIFY(box.lblCredits->isVisible());
-        QVERIFY(box.lblCredits->text().contains(QStringLiteral("GeoNames (geonames.org), CC BY 4.0")));
+        QVERIFY(
+            box.lblCredits->text().contains(QStringLiteral("GeoNames (geonames.org), CC BY 4.0")));
         QVERIFY(box.lblNotice->wordWrap());
         QVERIFY(box.rect().contains(box.lblNotice->geometry()));
         // The text wraps within the box instead of stretching it across the screen.

@@ -11,8 +11,8 @@
 #include "help/UserSettings.h"
 #include "help/WebPages.h"
 #include "result/core/modRTB.h"
-#include "shell/services/DesktopServices.h"
 #include "shell/core/UpdateRule.h"
+#include "shell/services/DesktopServices.h"
 #include "shell/services/DialogService.h"
 
 namespace tarabead::modHelp {

@@ -8,12 +8,12 @@
 #include "help/WebPages.h"
 #include "help/frmAbout.h"
 #include "help/modHelp.h"
-#include "shell/services/testing/RecordingUrlOpener.h"
 #include "help/testing/TemporarySettings.h"
-#include "result/frmTarabeadResult.h"
 #include "result/core/modRTB.h"
+#include "result/frmTarabeadResult.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
+#include "shell/services/testing/RecordingUrlOpener.h"
 
 using namespace tarabead;
 using help::WebPage;

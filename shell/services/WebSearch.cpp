@@ -14,8 +14,6 @@ QUrl WebSearchAddress(const QString& searchText) {
     return address;
 }
 
-void WebSearch(const QString& searchText) {
-    OpenExternalUrl(WebSearchAddress(searchText));
-}
+void WebSearch(const QString& searchText) { OpenExternalUrl(WebSearchAddress(searchText)); }
 
 }  // namespace tarabead

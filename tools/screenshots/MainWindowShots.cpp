@@ -20,8 +20,8 @@
 #include "help/frmAbout.h"
 #include "reports/ReportBuilders.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/core/ModuleState.h"
 #include "shell/Startup.h"
+#include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 
 namespace {

@@ -13,28 +13,22 @@ struct Vec3 {
     double x, y, z;
 };
 
-Vec3 normalise(Vec3 v)
-{
+Vec3 normalise(Vec3 v) {
     const double l = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
     return {v.x / l, v.y / l, v.z / l};
 }
 
-double dot(Vec3 a, Vec3 b)
-{
-    return a.x * b.x + a.y * b.y + a.z * b.z;
-}
+double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 
-double smoothstep(double e0, double e1, double x)
-{
+double smoothstep(double e0, double e1, double x) {
     const double t = std::clamp((x - e0) / (e1 - e0), 0.0, 1.0);
     return t * t * (3 - 2 * t);
 }
 
 // Integer hash giving a value in [0, 1); fully determined by its inputs.
-double hash01(std::int32_t x, std::int32_t y, std::uint32_t seed)
-{
-    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
-                      seed * 0xcb1ab31fu;
+double hash01(std::int32_t x, std::int32_t y, std::uint32_t seed) {
+    std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^
+                      static_cast<std::uint32_t>(y) * 0xd8163841u ^ seed * 0xcb1ab31fu;
     h ^= h >> 15;
     h *= 0x2c1b3c6du;
     h ^= h >> 12;
@@ -43,8 +37,7 @@ double hash01(std::int32_t x, std::int32_t y, std::uint32_t seed)
     return (h & 0xffffffu) / 16777216.0;
 }
 
-double valueNoise(double x, double y, std::uint32_t seed)
-{
+double valueNoise(double x, double y, std::uint32_t seed) {
     const double fx = std::floor(x), fy = std::floor(y);
     const auto ix = static_cast<std::int32_t>(fx), iy = static_cast<std::int32_t>(fy);
     const double tx = smoothstep(0, 1, x - fx), ty = smoothstep(0, 1, y - fy);
@@ -55,20 +48,15 @@ double valueNoise(double x, double y, std::uint32_t seed)
 
 const double kPi = 3.14159265358979323846;
 
-double wrapAngle(double a)
-{
-    while (a > kPi)
-        a -= 2 * kPi;
-    while (a < -kPi)
-        a += 2 * kPi;
+double wrapAngle(double a) {
+    while (a > kPi) a -= 2 * kPi;
+    while (a < -kPi) a += 2 * kPi;
     return a;
 }
 
 class Bead {
-public:
-    explicit Bead(int faces)
-        : n_(faces), seed_(static_cast<std::uint32_t>(7919 * faces + 17))
-    {
+  public:
+    explicit Bead(int faces) : n_(faces), seed_(static_cast<std::uint32_t>(7919 * faces + 17)) {
         const double step = 2 * kPi / n_;
         for (int k = 0; k < n_; ++k) {
             const double jitter = n_ > 1 ? (hash01(k, 1, seed_) - 0.5) * 0.22 * step : 0.0;
@@ -78,14 +66,12 @@ public:
     }
 
     // Angle of groove k at distance r (0..1) from the centre: grooves wander a little.
-    double grooveAngle(int k, double r) const
-    {
+    double grooveAngle(int k, double r) const {
         return base_[k] + bend_[k] * std::sin(kPi * r) * 0.35 + 0.12 * r;
     }
 
     // Radius of the outline at angle a: a small notch where each groove meets the rim.
-    double outline(double a) const
-    {
+    double outline(double a) const {
         double notch = 0;
         for (int k = 0; k < n_; ++k) {
             const double d = wrapAngle(a - grooveAngle(k, 1.0));
@@ -95,13 +81,12 @@ public:
     }
 
     struct Sample {
-        double h;      // height
-        double groove; // 0..1, how deep in a groove
-        double hole;   // 0..1, inside the central hole
+        double h;       // height
+        double groove;  // 0..1, how deep in a groove
+        double hole;    // 0..1, inside the central hole
     };
 
-    Sample at(double u, double v) const
-    {
+    Sample at(double u, double v) const {
         const double r = std::sqrt(u * u + v * v);
         const double a = std::atan2(v, u);
         const double edge = outline(a);
@@ -150,42 +135,39 @@ public:
         return s;
     }
 
-    bool inside(double u, double v) const
-    {
+    bool inside(double u, double v) const {
         const double r = std::sqrt(u * u + v * v);
         return r < outline(std::atan2(v, u));
     }
 
-private:
+  private:
     int n_;
     std::uint32_t seed_;
     std::vector<double> base_, bend_;
 };
 
-} // namespace
+}  // namespace
 
-QImage renderBead(int faces, int scale)
-{
+QImage renderBead(int faces, int scale) {
     const int size = kBeadSize * scale;
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     const Bead bead(faces);
     const double cx = 49.0 * scale, cy = 48.0 * scale, R = 41.0 * scale;
-    const int ss = 4; // samples per pixel along each axis
+    const int ss = 4;  // samples per pixel along each axis
     const Vec3 light = normalise({-0.55, -0.65, 0.75});
     const Vec3 view{0, 0, 1};
     const Vec3 halfway = normalise({light.x + view.x, light.y + view.y, light.z + view.z});
     const double e = 0.004;
 
     for (int py = 0; py < size; ++py) {
-        QRgb *row = reinterpret_cast<QRgb *>(img.scanLine(py));
+        QRgb* row = reinterpret_cast<QRgb*>(img.scanLine(py));
         for (int px = 0; px < size; ++px) {
             double cr = 0, cg = 0, cb = 0, cover = 0;
             for (int sy = 0; sy < ss; ++sy)
                 for (int sx = 0; sx < ss; ++sx) {
                     const double x = px + (sx + 0.5) / ss, y = py + (sy + 0.5) / ss;
                     const double u = (x - cx) / R, v = (y - cy) / R;
-                    if (!bead.inside(u, v))
-                        continue;
+                    if (!bead.inside(u, v)) continue;
                     const auto s = bead.at(u, v);
                     const auto sxp = bead.at(u + e, v), syp = bead.at(u, v + e);
                     const double du = (sxp.h - s.h) / e, dv = (syp.h - s.h) / e;
@@ -199,7 +181,8 @@ QImage renderBead(int faces, int scale)
                     ag = ag * (1 - gm) + 0.10 * gm;
                     ab = ab * (1 - gm) + 0.04 * gm;
                     const double lit = 0.28 + 0.90 * diffuse;
-                    double r = ar * lit + 0.22 * spec, g = ag * lit + 0.18 * spec, b = ab * lit + 0.12 * spec;
+                    double r = ar * lit + 0.22 * spec, g = ag * lit + 0.18 * spec,
+                           b = ab * lit + 0.12 * spec;
                     // The hole is dark.
                     r = r * (1 - s.hole) + 0.09 * s.hole;
                     g = g * (1 - s.hole) + 0.045 * s.hole;
@@ -211,7 +194,8 @@ QImage renderBead(int faces, int scale)
                 }
             // Soft shadow on the ground, under the bead.
             const double x = px + 0.5, y = py + 0.5;
-            const double du = (x - cx - 2.0 * scale) / (R * 1.02), dv = (y - cy - 4.0 * scale) / (R * 0.98);
+            const double du = (x - cx - 2.0 * scale) / (R * 1.02),
+                         dv = (y - cy - 4.0 * scale) / (R * 0.98);
             const double d = std::sqrt(du * du + dv * dv);
             const double shadow = 0.30 * (1 - smoothstep(0.82, 1.12, d));
 
@@ -226,9 +210,12 @@ QImage renderBead(int faces, int scale)
             }
             const double shA = shadow * (1 - beadA);
             const double outA = beadA + shA;
-            const double sr = 0.25, sg = 0.15, sb = 0.08; // shadow colour
-            const double pr = r * beadA + sr * shA, pg = g * beadA + sg * shA, pb = b * beadA + sb * shA;
-            auto q = [](double c) { return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0)); };
+            const double sr = 0.25, sg = 0.15, sb = 0.08;  // shadow colour
+            const double pr = r * beadA + sr * shA, pg = g * beadA + sg * shA,
+                         pb = b * beadA + sb * shA;
+            auto q = [](double c) {
+                return static_cast<int>(std::lround(std::clamp(c, 0.0, 1.0) * 255.0));
+            };
             const int a8 = q(outA);
             row[px] = qRgba(std::min(q(pr), a8), std::min(q(pg), a8), std::min(q(pb), a8), a8);
         }
@@ -236,4 +223,4 @@ QImage renderBead(int faces, int scale)
     return img;
 }
 
-} // namespace pics
+}  // namespace pics

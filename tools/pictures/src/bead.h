@@ -12,4 +12,4 @@ constexpr int kBeadSize = 100;
 // on a transparent ground.
 QImage renderBead(int faces, int scale);
 
-} // namespace pics
+}  // namespace pics

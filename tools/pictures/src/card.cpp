@@ -1,5 +1,4 @@
 #include "card.h"
-#include "pathdata.h"
 
 #include <QFontDatabase>
 #include <QGlyphRun>
@@ -9,6 +8,8 @@
 #include <QTextLayout>
 #include <cmath>
 #include <stdexcept>
+
+#include "pathdata.h"
 
 namespace pics {
 
@@ -44,7 +45,7 @@ const Nakshatra kNakshatras[kNakshatraCount] = {
     {"Revati", "रेवती"},
 };
 
-const char *const kFontDir = "/usr/share/fonts/truetype/noto/";
+const char* const kFontDir = "/usr/share/fonts/truetype/noto/";
 
 // Card colours.
 const QColor kCardTop(255, 251, 241);
@@ -62,12 +63,12 @@ const QColor kRimDark(160, 110, 30);
 const QColor kFieldLight(252, 236, 170);
 const QColor kFieldDark(222, 174, 72);
 
-const Ink kInk{QColor(78, 38, 12), QColor(138, 78, 30), QColor(250, 228, 156), QColor(255, 248, 225)};
+const Ink kInk{QColor(78, 38, 12), QColor(138, 78, 30), QColor(250, 228, 156),
+               QColor(255, 248, 225)};
 
 // Outline of a text run, shaped by the font engine and placed with its
 // baseline at y = 0 and starting at x = 0.
-QPainterPath textOutline(const QString &text, const QFont &font)
-{
+QPainterPath textOutline(const QString& text, const QFont& font) {
     QTextLayout layout(text, font);
     layout.beginLayout();
     QTextLine line = layout.createLine();
@@ -75,7 +76,7 @@ QPainterPath textOutline(const QString &text, const QFont &font)
     layout.endLayout();
     QPainterPath out;
     const double ascent = line.ascent();
-    for (const QGlyphRun &run : layout.glyphRuns()) {
+    for (const QGlyphRun& run : layout.glyphRuns()) {
         const QRawFont raw = run.rawFont();
         const QList<quint32> glyphs = run.glyphIndexes();
         const QList<QPointF> pos = run.positions();
@@ -86,8 +87,7 @@ QPainterPath textOutline(const QString &text, const QFont &font)
     return out;
 }
 
-QFont makeFont(const QString &family, double pixelSize, bool bold)
-{
+QFont makeFont(const QString& family, double pixelSize, bool bold) {
     QFont f(family);
     f.setPixelSize(static_cast<int>(std::lround(pixelSize)));
     f.setBold(bold);
@@ -98,20 +98,18 @@ QFont makeFont(const QString &family, double pixelSize, bool bold)
 
 // Text outline scaled to `size` pixels (the path is laid out at a large size
 // and scaled, so the result does not depend on integer pixel sizes).
-QPainterPath lettering(const QString &text, const QString &family, double size, bool bold, double tracking = 0)
-{
+QPainterPath lettering(const QString& text, const QString& family, double size, bool bold,
+                       double tracking = 0) {
     const double big = 200.0;
     QFont f = makeFont(family, big, bold);
-    if (tracking != 0)
-        f.setLetterSpacing(QFont::AbsoluteSpacing, tracking * big / size);
+    if (tracking != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, tracking * big / size);
     QPainterPath p = textOutline(text, f);
     QTransform t;
     t.scale(size / big, size / big);
     return t.map(p);
 }
 
-void paintDisc(QPainter &p, QPointF c, double R, int number)
-{
+void paintDisc(QPainter& p, QPointF c, double R, int number) {
     p.save();
     p.setPen(Qt::NoPen);
 
@@ -167,14 +165,14 @@ void paintDisc(QPainter &p, QPointF c, double R, int number)
     // Emblem: painted on its own layer, then laid on the field with a soft
     // shadow so that it stands slightly raised.
     const QTransform world = p.worldTransform();
-    const double px = world.m11(); // device pixels per card unit
+    const double px = world.m11();  // device pixels per card unit
     const int layerSize = static_cast<int>(std::ceil(2 * fr * px)) + 4;
     QImage layer(layerSize, layerSize, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter lp(&layer);
         lp.setRenderHint(QPainter::Antialiasing);
-        const double unit = fr * px / 45.0; // emblem space: 0..100, centre 50
+        const double unit = fr * px / 45.0;  // emblem space: 0..100, centre 50
         lp.translate(layerSize / 2.0, layerSize / 2.0);
         lp.scale(unit, unit);
         lp.translate(-50, -50);
@@ -187,9 +185,8 @@ void paintDisc(QPainter &p, QPointF c, double R, int number)
         const int w = layer.width(), h = layer.height();
         std::vector<int> a(w * h), b(w * h);
         for (int y = 0; y < h; ++y) {
-            const QRgb *row = reinterpret_cast<const QRgb *>(layer.constScanLine(y));
-            for (int x = 0; x < w; ++x)
-                a[y * w + x] = qAlpha(row[x]);
+            const QRgb* row = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            for (int x = 0; x < w; ++x) a[y * w + x] = qAlpha(row[x]);
         }
         const int radius = std::max(1, static_cast<int>(std::lround(px * 0.9)));
         for (int pass = 0; pass < 2; ++pass) {
@@ -219,7 +216,7 @@ void paintDisc(QPainter &p, QPointF c, double R, int number)
                 }
         }
         for (int y = 0; y < h; ++y) {
-            QRgb *row = reinterpret_cast<QRgb *>(shadow.scanLine(y));
+            QRgb* row = reinterpret_cast<QRgb*>(shadow.scanLine(y));
             for (int x = 0; x < w; ++x) {
                 const int al = a[y * w + x] * 110 / 255;
                 row[x] = qRgba(110 * al / 255, 70 * al / 255, 10 * al / 255, al);
@@ -232,7 +229,8 @@ void paintDisc(QPainter &p, QPointF c, double R, int number)
     const QPointF dc = world.map(c);
     const QPointF topLeft = dc - QPointF(layerSize / 2.0, layerSize / 2.0);
     // Keep the layers on whole device pixels so nothing gets resampled.
-    const QPoint tl(static_cast<int>(std::lround(topLeft.x())), static_cast<int>(std::lround(topLeft.y())));
+    const QPoint tl(static_cast<int>(std::lround(topLeft.x())),
+                    static_cast<int>(std::lround(topLeft.y())));
     const int off = std::max(1, static_cast<int>(std::lround(px * 1.0)));
     p.drawImage(tl + QPoint(off / 2 + 0, off), shadow);
     p.drawImage(tl, layer);
@@ -241,8 +239,7 @@ void paintDisc(QPainter &p, QPointF c, double R, int number)
     p.restore();
 }
 
-void paintCardFrame(QPainter &p)
-{
+void paintCardFrame(QPainter& p) {
     const QRectF outer(0.5, 0.5, kCardWidth - 1.0, kCardHeight - 1.0);
     QLinearGradient bg(0, 0, 0, kCardHeight);
     bg.setColorAt(0, kCardTop);
@@ -257,8 +254,7 @@ void paintCardFrame(QPainter &p)
     p.drawRoundedRect(outer.adjusted(3, 3, -3, -3), 6.5, 6.5);
 }
 
-void paintDivider(QPainter &p, double y)
-{
+void paintDivider(QPainter& p, double y) {
     const double cx = kCardWidth / 2.0;
     QLinearGradient lg(cx - 46, 0, cx + 46, 0);
     QColor clear = kFrame;
@@ -283,15 +279,14 @@ void paintDivider(QPainter &p, double y)
     p.drawEllipse(QPointF(cx + 4.8, y), 0.9, 0.9);
 }
 
-} // namespace
+}  // namespace
 
-Fonts loadFonts()
-{
-    auto load = [](const QString &file) {
+Fonts loadFonts() {
+    auto load = [](const QString& file) {
         const int id = QFontDatabase::addApplicationFont(QString(kFontDir) + file);
         if (id < 0)
-            throw std::runtime_error("font not found: " + std::string(kFontDir) + file.toStdString() +
-                                     " (Debian package fonts-noto-core)");
+            throw std::runtime_error("font not found: " + std::string(kFontDir) +
+                                     file.toStdString() + " (Debian package fonts-noto-core)");
         return QFontDatabase::applicationFontFamilies(id).value(0);
     };
     Fonts f;
@@ -302,13 +297,9 @@ Fonts loadFonts()
     return f;
 }
 
-const Nakshatra &nakshatra(int number)
-{
-    return kNakshatras[number - 1];
-}
+const Nakshatra& nakshatra(int number) { return kNakshatras[number - 1]; }
 
-QImage renderCard(int number, int scale, const Fonts &fonts)
-{
+QImage renderCard(int number, int scale, const Fonts& fonts) {
     QImage img(kCardWidth * scale, kCardHeight * scale, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -318,7 +309,7 @@ QImage renderCard(int number, int scale, const Fonts &fonts)
 
     paintCardFrame(p);
 
-    const Nakshatra &n = nakshatra(number);
+    const Nakshatra& n = nakshatra(number);
     const double cx = kCardWidth / 2.0;
     const double maxWidth = kCardWidth - 22.0;
 
@@ -372,8 +363,7 @@ QImage renderCard(int number, int scale, const Fonts &fonts)
     return img;
 }
 
-QImage renderDisc(int number, int size)
-{
+QImage renderDisc(int number, int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(QColor(255, 251, 241));
     QPainter p(&img);
@@ -385,4 +375,4 @@ QImage renderDisc(int number, int size)
     return img;
 }
 
-} // namespace pics
+}  // namespace pics

@@ -2,31 +2,27 @@
 // table gives for its row (the first one where it names several). Each is
 // drawn in a 100 x 100 box centred on (50, 50); the gold field around it has
 // a radius of 45, so the figures keep within a radius of about 40.
-#include "card.h"
-#include "pathdata.h"
-
 #include <QRadialGradient>
 #include <array>
 #include <cmath>
+
+#include "card.h"
+#include "pathdata.h"
 
 namespace pics {
 
 namespace {
 
-QPainterPath P(const char *d)
-{
-    return pathData(d);
-}
+QPainterPath P(const char* d) { return pathData(d); }
 
-void fill(QPainter &p, const QPainterPath &path, const QColor &c)
-{
+void fill(QPainter& p, const QPainterPath& path, const QColor& c) {
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawPath(path);
 }
 
-void line(QPainter &p, const QPainterPath &path, const QColor &c, double w, Qt::PenCapStyle cap = Qt::RoundCap)
-{
+void line(QPainter& p, const QPainterPath& path, const QColor& c, double w,
+          Qt::PenCapStyle cap = Qt::RoundCap) {
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(c, w, Qt::SolidLine, cap, Qt::RoundJoin));
     p.drawPath(path);
@@ -34,17 +30,16 @@ void line(QPainter &p, const QPainterPath &path, const QColor &c, double w, Qt::
 
 // Fills `path` in `c` with a thin gap of cut colour around it, so that it
 // stands apart from whatever ink lies beneath.
-void inlaid(QPainter &p, const Ink &k, const QPainterPath &path, const QColor &c, double gap = 1.6)
-{
+void inlaid(QPainter& p, const Ink& k, const QPainterPath& path, const QColor& c,
+            double gap = 1.6) {
     line(p, path, k.cut, gap * 2);
     fill(p, path, c);
 }
 
-QPainterPath polyline(std::initializer_list<QPointF> pts)
-{
+QPainterPath polyline(std::initializer_list<QPointF> pts) {
     QPainterPath path;
     bool first = true;
-    for (const QPointF &pt : pts) {
+    for (const QPointF& pt : pts) {
         if (first)
             path.moveTo(pt);
         else
@@ -54,8 +49,7 @@ QPainterPath polyline(std::initializer_list<QPointF> pts)
     return path;
 }
 
-QPainterPath fourPointStar(double cx, double cy, double r)
-{
+QPainterPath fourPointStar(double cx, double cy, double r) {
     QPainterPath s;
     const double w = r * 0.22;
     s.moveTo(cx, cy - r);
@@ -68,8 +62,7 @@ QPainterPath fourPointStar(double cx, double cy, double r)
 }
 
 // ---------------------------------------------------------------- 1 Ashwini
-void ashwini(QPainter &p, const Ink &k)
-{
+void ashwini(QPainter& p, const Ink& k) {
     // Mane along the crest of the neck.
     const QPainterPath crest = P("M 60,20 C 69,23 77,31 81,42 C 84,52 85,62 85,76");
     QPainterPath mane;
@@ -79,7 +72,7 @@ void ashwini(QPainter &p, const Ink &k)
         const QPointF base = crest.pointAtPercent(t);
         const double a = crest.angleAtPercent(t) * M_PI / 180.0;
         const QPointF tangent(std::cos(a), -std::sin(a));
-        const QPointF normal(tangent.y() * -1.0, tangent.x()); // points away from the neck
+        const QPointF normal(tangent.y() * -1.0, tangent.x());  // points away from the neck
         const QPointF out = base - normal * 9.0 + tangent * 6.0;
         const QPointF mid = base - normal * 5.0 + tangent * 1.0;
         QPainterPath spine;
@@ -89,12 +82,13 @@ void ashwini(QPainter &p, const Ink &k)
     }
     fill(p, mane, k.mid);
 
-    QPainterPath head = P("M 51,23 C 52,17 53,11 56,5 C 60,10 62,15 62,21 "
-                          "C 70,24 78,32 82,44 C 85,54 86,66 86,78 "
-                          "C 76,83 64,84 55,81 C 57,72 58,66 57,60 "
-                          "C 54,63 49,63 45,62 C 38,63 32,66 27,69 "
-                          "C 22,71 17,68 17,63 C 17,59 19,56 22,53 "
-                          "C 30,43 42,30 51,23 Z");
+    QPainterPath head =
+        P("M 51,23 C 52,17 53,11 56,5 C 60,10 62,15 62,21 "
+          "C 70,24 78,32 82,44 C 85,54 86,66 86,78 "
+          "C 76,83 64,84 55,81 C 57,72 58,66 57,60 "
+          "C 54,63 49,63 45,62 C 38,63 32,66 27,69 "
+          "C 22,71 17,68 17,63 C 17,59 19,56 22,53 "
+          "C 30,43 42,30 51,23 Z");
     line(p, head, k.cut, 2.2);
     fill(p, head, k.ink);
 
@@ -116,8 +110,7 @@ void ashwini(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 2 Bharani
-void bharani(QPainter &p, const Ink &k)
-{
+void bharani(QPainter& p, const Ink& k) {
     const QPainterPath tri = P("M 19,27 L 81,27 L 50,82 Z");
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(k.ink, 5.0, Qt::SolidLine, Qt::RoundCap, Qt::MiterJoin));
@@ -131,23 +124,24 @@ void bharani(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 3 Krittika
-void krittika(QPainter &p, const Ink &k)
-{
+void krittika(QPainter& p, const Ink& k) {
     // An open straight razor: blade to the upper right, the scales (handle)
     // folded open to the lower left, the tang's tail curling past the pivot.
     p.save();
     p.translate(50, 50);
     p.rotate(-12);
     p.translate(-50, -50);
-    const QPainterPath blade = P("M 36,45.5 C 33,45.5 31,43 32,40 C 33,37 36,36.5 39,37 "
-                                 "L 48,37.5 C 52,37.6 54,36 57.5,35.5 L 83,35.5 "
-                                 "C 86,35.5 87.5,37.5 87.5,40 L 87.5,48 C 87.5,51 85.5,52 82.5,51.8 "
-                                 "C 72,50.6 62,50.6 54,52 C 50,52.7 47,51 45,49 Z");
+    const QPainterPath blade =
+        P("M 36,45.5 C 33,45.5 31,43 32,40 C 33,37 36,36.5 39,37 "
+          "L 48,37.5 C 52,37.6 54,36 57.5,35.5 L 83,35.5 "
+          "C 86,35.5 87.5,37.5 87.5,40 L 87.5,48 C 87.5,51 85.5,52 82.5,51.8 "
+          "C 72,50.6 62,50.6 54,52 C 50,52.7 47,51 45,49 Z");
     fill(p, blade, k.ink);
     fill(p, P("M 56,40.5 L 84.5,40.5 L 84.5,48.3 C 74,47.4 64,47.4 55.5,48.6 Z"), k.mid);
     line(p, P("M 54.5,50.4 C 63,49 73,48.9 86,50.2"), k.cream, 0.8);
     // Tail of the tang.
-    fill(p, taper(P("M 37,40.5 C 33,40 29.5,41.5 28.5,45 C 28,47 29,48.5 30.5,49"), 3.0, 1.6, 16), k.ink);
+    fill(p, taper(P("M 37,40.5 C 33,40 29.5,41.5 28.5,45 C 28,47 29,48.5 30.5,49"), 3.0, 1.6, 16),
+         k.ink);
     p.restore();
     // Scales.
     const QPainterPath handle = taper(P("M 43,50 C 36,58 28,66 19.5,74"), 10.0, 9.0, 24);
@@ -159,8 +153,7 @@ void krittika(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 4 Rohini
-void rohini(QPainter &p, const Ink &k)
-{
+void rohini(QPainter& p, const Ink& k) {
     // Canopy with a fringe, and its posts.
     fill(p, P("M 22,32 C 24,20 35,14.5 45,14.5 C 55,14.5 66,20 68,32 Z"), k.ink);
     fill(p, circle(45, 11.5, 2.6), k.ink);
@@ -171,14 +164,14 @@ void rohini(QPainter &p, const Ink &k)
     fringe.closeSubpath();
     fill(p, fringe, k.ink);
     line(p, P("M 23,29.5 L 67,29.5"), k.cut, 0.9);
-    line(p, P("M 45,16 L 45,29 M 35,17.5 C 32,21 30,25 29.5,29 M 55,17.5 C 58,21 60,25 60.5,29"), k.cut, 0.8);
+    line(p, P("M 45,16 L 45,29 M 35,17.5 C 32,21 30,25 29.5,29 M 55,17.5 C 58,21 60,25 60.5,29"),
+         k.cut, 0.8);
     for (double x : {25.0, 45.0, 65.0})
         line(p, polyline({{x, 34}, {x, 40}}), k.ink, 2.2, Qt::FlatCap);
     // Car body.
     fill(p, P("M 17,39 L 72,39 L 67,60 L 24,60 Z"), k.ink);
     line(p, P("M 20,44.5 L 70.5,44.5"), k.cut, 1.0);
-    for (double x : {52.0, 59.0, 66.0})
-        fill(p, circle(x, 51.5, 1.6), k.cut);
+    for (double x : {52.0, 59.0, 66.0}) fill(p, circle(x, 51.5, 1.6), k.cut);
     // Pole with the yoke at its end.
     fill(p, taper(P("M 64,56 C 74,58 81,57.5 87,52"), 3.6, 2.6, 20), k.ink);
     fill(p, taper(P("M 84,46 L 90.5,57"), 3.0, 3.0, 6), k.ink);
@@ -200,8 +193,7 @@ void rohini(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 5 Mrigasira
-void mrigasira(QPainter &p, const Ink &k)
-{
+void mrigasira(QPainter& p, const Ink& k) {
     QPainterPath antler;
     antler = antler.united(taper(P("M 45.5,38 C 41,30 33,26 28,12"), 4.6, 2.0));
     antler = antler.united(taper(P("M 41.5,31.5 C 38.5,27 38.5,22 40.5,16"), 3.2, 1.4));
@@ -213,13 +205,15 @@ void mrigasira(QPainter &p, const Ink &k)
     const QPainterPath ear = P("M 41,45 C 34,38.5 25,37 17.5,40 C 22.5,46.5 31,49.5 41,49.5 Z");
     fill(p, ear, k.ink);
     fill(p, mirroredX(ear), k.ink);
-    const QPainterPath earIn = P("M 37,45.3 C 32,42.2 27,41.5 22.5,42.2 C 26,45.5 31,46.7 37,46.8 Z");
+    const QPainterPath earIn =
+        P("M 37,45.3 C 32,42.2 27,41.5 22.5,42.2 C 26,45.5 31,46.7 37,46.8 Z");
     fill(p, earIn, k.mid);
     fill(p, mirroredX(earIn), k.mid);
 
-    const QPainterPath head = P("M 50,35 C 58.5,35 63.5,41 62.5,49 C 61.5,57 57.5,67 55.5,76 "
-                                "C 54.5,80.5 52.5,83 50,83 C 47.5,83 45.5,80.5 44.5,76 "
-                                "C 42.5,67 38.5,57 37.5,49 C 36.5,41 41.5,35 50,35 Z");
+    const QPainterPath head =
+        P("M 50,35 C 58.5,35 63.5,41 62.5,49 C 61.5,57 57.5,67 55.5,76 "
+          "C 54.5,80.5 52.5,83 50,83 C 47.5,83 45.5,80.5 44.5,76 "
+          "C 42.5,67 38.5,57 37.5,49 C 36.5,41 41.5,35 50,35 Z");
     line(p, head, k.cut, 1.6);
     fill(p, head, k.ink);
     for (double sx : {1.0, -1.0}) {
@@ -236,14 +230,15 @@ void mrigasira(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 6 Ardra
-void ardra(QPainter &p, const Ink &k)
-{
-    const QPainterPath drop = P("M 50,12 C 56,25 73,39 73,60 C 73,74 63,85 50,85 "
-                                "C 37,85 27,74 27,60 C 27,39 44,25 50,12 Z");
+void ardra(QPainter& p, const Ink& k) {
+    const QPainterPath drop =
+        P("M 50,12 C 56,25 73,39 73,60 C 73,74 63,85 50,85 "
+          "C 37,85 27,74 27,60 C 27,39 44,25 50,12 Z");
     fill(p, drop, k.ink);
     // Facets: an inner table joined to the outline.
-    const QPainterPath table = P("M 50,34 C 54,42 61,50 61,60 C 61,67 56,72 50,72 "
-                                 "C 44,72 39,67 39,60 C 39,50 46,42 50,34 Z");
+    const QPainterPath table =
+        P("M 50,34 C 54,42 61,50 61,60 C 61,67 56,72 50,72 "
+          "C 44,72 39,67 39,60 C 39,50 46,42 50,34 Z");
     fill(p, P("M 50,34 C 46,42 39,50 39,60 L 27.5,60 C 27.5,40 44,26 50,14 Z"), k.mid);
     fill(p, P("M 61,60 C 61,67 56,72 50,72 L 50,84.5 C 63,84.5 72.5,74 72.5,60 Z"), k.mid);
     line(p, table, k.cut, 1.1);
@@ -258,7 +253,7 @@ void ardra(QPainter &p, const Ink &k)
         {{33, 79}, {42, 69.5}},
         {{50, 85}, {50, 72}},
     }};
-    for (const auto &l : lines) {
+    for (const auto& l : lines) {
         facets.moveTo(l.first);
         facets.lineTo(l.second);
     }
@@ -269,8 +264,7 @@ void ardra(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 7 Punarvasu
-void punarvasu(QPainter &p, const Ink &k)
-{
+void punarvasu(QPainter& p, const Ink& k) {
     // Quiver behind, with feathered shafts showing.
     p.save();
     p.translate(30, 50);
@@ -300,8 +294,7 @@ void punarvasu(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 8 Pushya
-void pushya(QPainter &p, const Ink &k)
-{
+void pushya(QPainter& p, const Ink& k) {
     line(p, circle(50, 50, 37.5), k.ink, 2.2);
     for (int i = 0; i < 24; ++i) {
         const double a = 2 * M_PI * i / 24;
@@ -309,8 +302,7 @@ void pushya(QPainter &p, const Ink &k)
     }
     const QPainterPath petal = P("M 50,50 C 44,42 43.5,29 50,19 C 56.5,29 56,42 50,50 Z");
     const QPainterPath small = P("M 50,50 C 46,43 46,35 50,28 C 54,35 54,43 50,50 Z");
-    for (int i = 0; i < 8; ++i)
-        fill(p, rotated(small, 22.5 + 45.0 * i, 50, 50), k.mid);
+    for (int i = 0; i < 8; ++i) fill(p, rotated(small, 22.5 + 45.0 * i, 50, 50), k.mid);
     for (int i = 0; i < 8; ++i) {
         const QPainterPath pt = rotated(petal, 45.0 * i, 50, 50);
         line(p, pt, k.cut, 1.4);
@@ -326,8 +318,7 @@ void pushya(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 9 Ashlesha
-void ashlesha(QPainter &p, const Ink &k)
-{
+void ashlesha(QPainter& p, const Ink& k) {
     // Coils on the ground.
     const QPainterPath low = ellipse(50, 76, 28, 8);
     line(p, low, k.ink, 7.5);
@@ -337,23 +328,30 @@ void ashlesha(QPainter &p, const Ink &k)
     // Tail.
     fill(p, taper(P("M 76,80 C 81,81 85,79 87,75"), 5.0, 0.5, 16), k.ink);
     // Body rising into the hood.
-    const QPainterPath neck = taper(P("M 56,73 C 67,66 65,56 57,50 C 52,46 49,43 50,37"), 7.4, 6.4, 40);
+    const QPainterPath neck =
+        taper(P("M 56,73 C 67,66 65,56 57,50 C 52,46 49,43 50,37"), 7.4, 6.4, 40);
     line(p, neck, k.cut, 2.6);
     fill(p, neck, k.ink);
     // Scale bands.
-    line(p, P("M 53,71 C 55,69 58,69 60,70 M 59,66 C 61,64.5 63,64.5 64.5,66 M 59,57 C 61,55 63,55 64,56"), k.cut, 0.9);
+    line(p,
+         P("M 53,71 C 55,69 58,69 60,70 M 59,66 C 61,64.5 63,64.5 64.5,66 M 59,57 C 61,55 63,55 "
+           "64,56"),
+         k.cut, 0.9);
     for (int i = 0; i < 9; ++i) {
         const double a = M_PI * (0.15 + 0.7 * i / 8.0);
         const double x = 50 + std::cos(a) * 28, y = 76 + std::sin(a) * 8;
         line(p, polyline({{x, y - 3.2}, {x + 0.8, y + 3.2}}), k.cut, 0.8);
     }
     // Spread hood, seen from the front.
-    const QPainterPath hood = P("M 50,17 C 59,17 66.5,24 66.5,33 C 66.5,41 58,46.5 50,50 "
-                                "C 42,46.5 33.5,41 33.5,33 C 33.5,24 41,17 50,17 Z");
+    const QPainterPath hood =
+        P("M 50,17 C 59,17 66.5,24 66.5,33 C 66.5,41 58,46.5 50,50 "
+          "C 42,46.5 33.5,41 33.5,33 C 33.5,24 41,17 50,17 Z");
     line(p, hood, k.cut, 2.4);
     fill(p, hood, k.ink);
-    line(p, P("M 50,21.5 C 57,21.5 62.5,27 62.5,33 C 62.5,39 56.5,43 50,46 "
-              "C 43.5,43 37.5,39 37.5,33 C 37.5,27 43,21.5 50,21.5 Z"), k.cut, 0.8);
+    line(p,
+         P("M 50,21.5 C 57,21.5 62.5,27 62.5,33 C 62.5,39 56.5,43 50,46 "
+           "C 43.5,43 37.5,39 37.5,33 C 37.5,27 43,21.5 50,21.5 Z"),
+         k.cut, 0.8);
     // Belly scales down the middle of the hood.
     QPainterPath belly;
     for (int i = 0; i < 6; ++i) {
@@ -364,8 +362,9 @@ void ashlesha(QPainter &p, const Ink &k)
     }
     line(p, belly, k.cut, 0.9);
     // Head above the hood, tongue flicking down.
-    const QPainterPath head = P("M 50,9.5 C 54.5,9.5 57,12.5 57,16.5 C 57,21 53.5,25 50,25 "
-                                "C 46.5,25 43,21 43,16.5 C 43,12.5 45.5,9.5 50,9.5 Z");
+    const QPainterPath head =
+        P("M 50,9.5 C 54.5,9.5 57,12.5 57,16.5 C 57,21 53.5,25 50,25 "
+          "C 46.5,25 43,21 43,16.5 C 43,12.5 45.5,9.5 50,9.5 Z");
     line(p, head, k.cut, 2.0);
     fill(p, head, k.ink);
     fill(p, ellipse(46.8, 15.8, 1.5, 1.2), k.cream);
@@ -374,16 +373,18 @@ void ashlesha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 10 Magha
-void magha(QPainter &p, const Ink &k)
-{
+void magha(QPainter& p, const Ink& k) {
     // Onion-domed roof with finial.
-    fill(p, P("M 29,40 C 29,32 37,28 43,24.5 C 47,22 49,19 50,15 C 51,19 53,22 57,24.5 "
-              "C 63,28 71,32 71,40 Z"), k.ink);
+    fill(p,
+         P("M 29,40 C 29,32 37,28 43,24.5 C 47,22 49,19 50,15 C 51,19 53,22 57,24.5 "
+           "C 63,28 71,32 71,40 Z"),
+         k.ink);
     fill(p, circle(50, 12.8, 2.2), k.ink);
     line(p, P("M 50,19 C 46,28 44,34 44,40 M 50,19 C 54,28 56,34 56,40"), k.cut, 0.9);
     // Cabin.
     fill(p, P("M 31,43 L 69,43 L 69,72 L 31,72 Z"), k.ink);
-    const QPainterPath window = P("M 41,68 L 41,55 C 41,50 45,47 50,47 C 55,47 59,50 59,55 L 59,68 Z");
+    const QPainterPath window =
+        P("M 41,68 L 41,55 C 41,50 45,47 50,47 C 55,47 59,50 59,55 L 59,68 Z");
     fill(p, window, k.mid);
     line(p, window, k.cut, 1.1);
     line(p, P("M 50,47.6 C 47,53 46,60 46.5,67.5 M 50,47.6 C 53,53 54,60 53.5,67.5"), k.ink, 1.0);
@@ -406,22 +407,22 @@ void magha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 11 Poorva Phalguni
-QPainterPath flame(double cx, double base, double h, double w, double lean)
-{
+QPainterPath flame(double cx, double base, double h, double w, double lean) {
     QPainterPath f;
     const QPointF tip(cx + lean, base - h);
     f.moveTo(tip);
     f.cubicTo(QPointF(cx + lean * 0.4 + w * 0.15, base - h * 0.7), QPointF(cx + w, base - h * 0.55),
               QPointF(cx + w, base - h * 0.25));
     f.cubicTo(QPointF(cx + w, base - h * 0.05), QPointF(cx + w * 0.55, base), QPointF(cx, base));
-    f.cubicTo(QPointF(cx - w * 0.55, base), QPointF(cx - w, base - h * 0.05), QPointF(cx - w, base - h * 0.25));
-    f.cubicTo(QPointF(cx - w, base - h * 0.5), QPointF(cx + lean * 0.4 - w * 0.3, base - h * 0.65), tip);
+    f.cubicTo(QPointF(cx - w * 0.55, base), QPointF(cx - w, base - h * 0.05),
+              QPointF(cx - w, base - h * 0.25));
+    f.cubicTo(QPointF(cx - w, base - h * 0.5), QPointF(cx + lean * 0.4 - w * 0.3, base - h * 0.65),
+              tip);
     f.closeSubpath();
     return f;
 }
 
-void poorvaPhalguni(QPainter &p, const Ink &k)
-{
+void poorvaPhalguni(QPainter& p, const Ink& k) {
     // Flames.
     const QPainterPath left = flame(37, 60, 28, 9, -8);
     const QPainterPath right = flame(63, 60, 28, 9, 8);
@@ -435,17 +436,17 @@ void poorvaPhalguni(QPainter &p, const Ink &k)
     fill(p, flame(50, 58, 25, 6, 1), k.mid);
     fill(p, flame(50, 57, 12, 3, 0), k.cream);
     // Stepped fire altar.
-    fill(p, P("M 16,60 L 84,60 L 84,66 L 78,66 L 78,72 L 72,72 L 72,79 L 28,79 L 28,72 "
-              "L 22,72 L 22,66 L 16,66 Z"), k.ink);
+    fill(p,
+         P("M 16,60 L 84,60 L 84,66 L 78,66 L 78,72 L 72,72 L 72,79 L 28,79 L 28,72 "
+           "L 22,72 L 22,66 L 16,66 Z"),
+         k.ink);
     line(p, P("M 17,60.4 L 83,60.4"), k.cut, 0.9);
     line(p, P("M 22,66 L 78,66 M 28,72 L 72,72"), k.cut, 1.0);
-    for (double x : {36.0, 50.0, 64.0})
-        fill(p, circle(x, 75.5, 1.4), k.cut);
+    for (double x : {36.0, 50.0, 64.0}) fill(p, circle(x, 75.5, 1.4), k.cut);
 }
 
 // ---------------------------------------------------------------- 12 Uttara Phalguni
-void uttaraPhalguni(QPainter &p, const Ink &k)
-{
+void uttaraPhalguni(QPainter& p, const Ink& k) {
     // Headboard and footboard.
     fill(p, P("M 13,79 L 13,31 C 13,27 21,27 21,31 L 21,79 Z"), k.ink);
     fill(p, circle(17, 25.5, 3.2), k.ink);
@@ -457,15 +458,18 @@ void uttaraPhalguni(QPainter &p, const Ink &k)
     fill(p, P("M 24,64 L 28,64 L 27.5,76 L 24.5,76 Z"), k.ink);
     fill(p, P("M 73,64 L 77,64 L 76.5,76 L 73.5,76 Z"), k.ink);
     // Mattress.
-    const QPainterPath mattress = P("M 21,50 C 21,47.5 23,46.5 25,46.5 L 79,46.5 C 79.5,46.5 80,47 80,48 L 80,58 L 21,58 Z");
+    const QPainterPath mattress =
+        P("M 21,50 C 21,47.5 23,46.5 25,46.5 L 79,46.5 C 79.5,46.5 80,47 80,48 L 80,58 L 21,58 Z");
     line(p, mattress, k.cut, 1.6);
     fill(p, mattress, k.mid);
     // Pillow.
-    const QPainterPath pillow = P("M 24,46 C 24,40 28,38.5 33,38.5 C 38,38.5 42,40 42,46 C 36,47 30,47 24,46 Z");
+    const QPainterPath pillow =
+        P("M 24,46 C 24,40 28,38.5 33,38.5 C 38,38.5 42,40 42,46 C 36,47 30,47 24,46 Z");
     line(p, pillow, k.cut, 1.6);
     fill(p, pillow, k.ink);
     // Cover, folded back and hanging over the side.
-    const QPainterPath cover = P("M 45,45 L 80,45 L 80,63 C 70,65.5 56,65.5 47,63 C 46,57 45.5,51 45,45 Z");
+    const QPainterPath cover =
+        P("M 45,45 L 80,45 L 80,63 C 70,65.5 56,65.5 47,63 C 46,57 45.5,51 45,45 Z");
     line(p, cover, k.cut, 1.6);
     fill(p, cover, k.ink);
     line(p, P("M 45.6,50 L 80,50"), k.cut, 1.0);
@@ -527,8 +531,7 @@ void hasta(QPainter& p, const Ink& k) {
 }
 
 // ---------------------------------------------------------------- 14 Chitra
-void chitra(QPainter &p, const Ink &k)
-{
+void chitra(QPainter& p, const Ink& k) {
     // Upper shell, opened behind the pearl.
     const QPainterPath upper = P("M 21,58 C 16,40 29,19 50,17 C 71,19 84,40 79,58 Z");
     fill(p, upper, k.ink);
@@ -543,7 +546,8 @@ void chitra(QPainter &p, const Ink &k)
     line(p, ribs, k.cut, 1.1);
     p.restore();
     // Lower shell.
-    const QPainterPath lower = P("M 17,60 C 19,74 33,83 50,83 C 67,83 81,74 83,60 C 72,64 28,64 17,60 Z");
+    const QPainterPath lower =
+        P("M 17,60 C 19,74 33,83 50,83 C 67,83 81,74 83,60 C 72,64 28,64 17,60 Z");
     line(p, lower, k.cut, 1.8);
     fill(p, lower, k.ink);
     line(p, P("M 27,68.5 C 40,72 60,72 73,68.5 M 33,75.5 C 44,78 56,78 67,75.5"), k.cut, 0.9);
@@ -617,12 +621,12 @@ void swati(QPainter& p, const Ink& k) {
 }
 
 // ---------------------------------------------------------------- 16 Vishakha
-void vishakha(QPainter &p, const Ink &k)
-{
+void vishakha(QPainter& p, const Ink& k) {
     // Stand.
     fill(p, P("M 44,76 L 56,76 L 59,86 L 41,86 Z"), k.ink);
     // Wheel: thick disc seen from above and the side.
-    fill(p, P("M 15,63 L 15,69 C 15,75.5 31,79.5 50,79.5 C 69,79.5 85,75.5 85,69 L 85,63 Z"), k.ink);
+    fill(p, P("M 15,63 L 15,69 C 15,75.5 31,79.5 50,79.5 C 69,79.5 85,75.5 85,69 L 85,63 Z"),
+         k.ink);
     const QPainterPath top = ellipse(50, 63, 35, 9.5);
     line(p, top, k.cut, 1.6);
     fill(p, top, k.mid);
@@ -631,8 +635,9 @@ void vishakha(QPainter &p, const Ink &k)
     // Motion marks on the disc.
     line(p, P("M 24,61.5 C 27,58.5 33,57 38,56.5 M 76,64.5 C 73,67.5 67,69 62,69.5"), k.ink, 1.2);
     // The pot being thrown.
-    const QPainterPath pot = P("M 42,63 C 36,61 31,55 31,47 C 31,39 37,34 43,32 C 44,30 43,28 40.5,26 "
-                               "L 59.5,26 C 57,28 56,30 57,32 C 63,34 69,39 69,47 C 69,55 64,61 58,63 Z");
+    const QPainterPath pot =
+        P("M 42,63 C 36,61 31,55 31,47 C 31,39 37,34 43,32 C 44,30 43,28 40.5,26 "
+          "L 59.5,26 C 57,28 56,30 57,32 C 63,34 69,39 69,47 C 69,55 64,61 58,63 Z");
     line(p, pot, k.cut, 1.8);
     fill(p, pot, k.ink);
     line(p, ellipse(50, 26.2, 9.5, 2.0), k.cut, 1.0);
@@ -640,22 +645,23 @@ void vishakha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 17 Anuradha
-void anuradha(QPainter &p, const Ink &k)
-{
+void anuradha(QPainter& p, const Ink& k) {
     const QPointF base(50, 66);
     auto petal = [&](double angle, double len, double width) {
         QPainterPath pt;
         pt.moveTo(base);
-        pt.cubicTo(QPointF(50 - width, 66 - len * 0.3), QPointF(50 - width * 0.8, 66 - len * 0.75), QPointF(50, 66 - len));
-        pt.cubicTo(QPointF(50 + width * 0.8, 66 - len * 0.75), QPointF(50 + width, 66 - len * 0.3), base);
+        pt.cubicTo(QPointF(50 - width, 66 - len * 0.3), QPointF(50 - width * 0.8, 66 - len * 0.75),
+                   QPointF(50, 66 - len));
+        pt.cubicTo(QPointF(50 + width * 0.8, 66 - len * 0.75), QPointF(50 + width, 66 - len * 0.3),
+                   base);
         pt.closeSubpath();
         return rotated(pt, angle, base.x(), base.y());
     };
     auto vein = [&](double angle, double len) {
-        return rotated(polyline({{50, 66 - len * 0.25}, {50, 66 - len * 0.85}}), angle, base.x(), base.y());
+        return rotated(polyline({{50, 66 - len * 0.25}, {50, 66 - len * 0.85}}), angle, base.x(),
+                       base.y());
     };
-    for (double s : {-1.0, 1.0})
-        fill(p, petal(s * 80, 30, 8.5), k.mid);
+    for (double s : {-1.0, 1.0}) fill(p, petal(s * 80, 30, 8.5), k.mid);
     for (double s : {-1.0, 1.0}) {
         const QPainterPath pt = petal(s * 54, 38, 10.5);
         line(p, pt, k.cut, 1.6);
@@ -676,13 +682,15 @@ void anuradha(QPainter &p, const Ink &k)
     const QPainterPath pod = P("M 38,64 C 40,70.5 60,70.5 62,64 C 56,66 44,66 38,64 Z");
     line(p, pod, k.cut, 1.4);
     fill(p, pod, k.ink);
-    line(p, P("M 20,75 C 25,72 30,72 35,75 C 40,78 45,78 50,75 C 55,72 60,72 65,75 C 70,78 75,78 80,75"), k.ink, 2.0);
+    line(p,
+         P("M 20,75 C 25,72 30,72 35,75 C 40,78 45,78 50,75 C 55,72 60,72 65,75 C 70,78 75,78 "
+           "80,75"),
+         k.ink, 2.0);
     line(p, P("M 28,82 C 33,79 38,79 43,82 C 48,85 53,85 58,82 C 63,79 68,79 73,82"), k.ink, 1.6);
 }
 
 // ---------------------------------------------------------------- 18 Jyeshtha
-void jyeshtha(QPainter &p, const Ink &k)
-{
+void jyeshtha(QPainter& p, const Ink& k) {
     // Canopy with a scalloped edge.
     QPainterPath canopy;
     canopy.moveTo(50, 17);
@@ -764,14 +772,13 @@ void moola(QPainter& p, const Ink& k) {
 }
 
 // ---------------------------------------------------------------- 20 Purva Ashadha
-void purvaAshadha(QPainter &p, const Ink &k)
-{
+void purvaAshadha(QPainter& p, const Ink& k) {
     p.save();
     p.translate(50, 74);
     p.rotate(-14);
     const double r0 = 15, r1 = 44;
     const int pleats = 14;
-    const double span = 124.0; // degrees
+    const double span = 124.0;  // degrees
     // Leaf, pleated: alternate pleats lighter.
     for (int i = 0; i < pleats; ++i) {
         const double a0 = (-90 - span / 2 + span * i / pleats) * M_PI / 180;
@@ -780,7 +787,8 @@ void purvaAshadha(QPainter &p, const Ink &k)
         seg.moveTo(std::cos(a0) * r0, std::sin(a0) * r0);
         seg.lineTo(std::cos(a0) * r1, std::sin(a0) * r1);
         const double am = (a0 + a1) / 2;
-        seg.quadTo(std::cos(am) * (r1 + 2.2), std::sin(am) * (r1 + 2.2), std::cos(a1) * r1, std::sin(a1) * r1);
+        seg.quadTo(std::cos(am) * (r1 + 2.2), std::sin(am) * (r1 + 2.2), std::cos(a1) * r1,
+                   std::sin(a1) * r1);
         seg.lineTo(std::cos(a1) * r0, std::sin(a1) * r0);
         seg.closeSubpath();
         fill(p, seg, i % 2 ? k.mid : k.ink);
@@ -807,7 +815,8 @@ void purvaAshadha(QPainter &p, const Ink &k)
     // Guard sticks.
     for (double s : {-1.0, 1.0}) {
         const double a = (-90 + s * span / 2) * M_PI / 180;
-        line(p, polyline({{0, 0}, {std::cos(a) * (r1 + 0.5), std::sin(a) * (r1 + 0.5)}}), k.ink, 3.0);
+        line(p, polyline({{0, 0}, {std::cos(a) * (r1 + 0.5), std::sin(a) * (r1 + 0.5)}}), k.ink,
+             3.0);
     }
     fill(p, circle(0, 0, 3.6), k.ink);
     fill(p, circle(0, 0, 1.5), k.cream);
@@ -818,8 +827,7 @@ void purvaAshadha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 21 Uttara Ashadha
-void uttaraAshadha(QPainter &p, const Ink &k)
-{
+void uttaraAshadha(QPainter& p, const Ink& k) {
     const QPointF A(14, 51), B(57, 64), C(87, 45), D(44, 33);
     // Far leg first (mostly hidden).
     fill(p, taper(polyline({D, D + QPointF(0, 15)}), 4.0, 3.2, 6), k.ink);
@@ -845,7 +853,7 @@ void uttaraAshadha(QPainter &p, const Ink &k)
     line(p, strings, k.ink, 1.3);
     p.restore();
     // Near legs, then the frame.
-    for (const QPointF &c : {A, B, C}) {
+    for (const QPointF& c : {A, B, C}) {
         const QPainterPath leg = taper(polyline({c, c + QPointF(0, 20)}), 4.8, 3.6, 6);
         fill(p, leg, k.ink);
         line(p, polyline({c + QPointF(-2.2, 8), c + QPointF(2.2, 8)}), k.cut, 0.9, Qt::FlatCap);
@@ -854,21 +862,19 @@ void uttaraAshadha(QPainter &p, const Ink &k)
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(k.ink, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.drawPath(web);
-    for (const QPointF &c : {A, B, C, D})
-        fill(p, circle(c.x(), c.y(), 2.0), k.cut);
+    for (const QPointF& c : {A, B, C, D}) fill(p, circle(c.x(), c.y(), 2.0), k.cut);
 }
 
 // ---------------------------------------------------------------- 22 Shravana
-void footprint(QPainter &p, const Ink &k, double x, double y, double angle, bool left)
-{
+void footprint(QPainter& p, const Ink& k, double x, double y, double angle, bool left) {
     p.save();
     p.translate(x, y);
     p.rotate(angle);
-    if (left)
-        p.scale(-1, 1);
+    if (left) p.scale(-1, 1);
     // Right foot, toes up, centred on the sole.
-    fill(p, P("M 0.5,-9 C 5.5,-9.5 7.5,-5 7,0 C 6.5,5 4.5,7.5 4.5,10.5 C 4.5,14 2.5,15.5 0,15.5 "
-              "C -2.5,15.5 -4.5,14 -4.5,11 C -4.5,7 -6.5,3 -6.5,-2 C -6.5,-6 -4,-8.8 0.5,-9 Z"),
+    fill(p,
+         P("M 0.5,-9 C 5.5,-9.5 7.5,-5 7,0 C 6.5,5 4.5,7.5 4.5,10.5 C 4.5,14 2.5,15.5 0,15.5 "
+           "C -2.5,15.5 -4.5,14 -4.5,11 C -4.5,7 -6.5,3 -6.5,-2 C -6.5,-6 -4,-8.8 0.5,-9 Z"),
          k.ink);
     fill(p, ellipse(-3.8, -13.2, 2.5, 3.0), k.ink);
     fill(p, ellipse(0.6, -14.3, 1.7, 2.1), k.ink);
@@ -878,16 +884,14 @@ void footprint(QPainter &p, const Ink &k, double x, double y, double angle, bool
     p.restore();
 }
 
-void shravana(QPainter &p, const Ink &k)
-{
+void shravana(QPainter& p, const Ink& k) {
     footprint(p, k, 37, 70, -8, true);
     footprint(p, k, 61, 52, 6, false);
     footprint(p, k, 39, 30, -8, true);
 }
 
 // ---------------------------------------------------------------- 23 Dhanistha
-void dhanistha(QPainter &p, const Ink &k)
-{
+void dhanistha(QPainter& p, const Ink& k) {
     p.save();
     p.translate(50, 51);
     p.rotate(-14);
@@ -928,19 +932,18 @@ void dhanistha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 24 Shatabhisha
-void smallFlower(QPainter &p, const Ink &k, double cx, double cy, double r, double turn)
-{
+void smallFlower(QPainter& p, const Ink& k, double cx, double cy, double r, double turn) {
     QPainterPath petals;
     for (int i = 0; i < 5; ++i) {
         const double a = turn + 2 * M_PI * i / 5;
-        petals = petals.united(circle(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.47));
+        petals = petals.united(
+            circle(cx + std::cos(a) * r * 0.55, cy + std::sin(a) * r * 0.55, r * 0.47));
     }
     fill(p, petals, k.ink);
     fill(p, circle(cx, cy, r * 0.26), k.cream);
 }
 
-void shatabhisha(QPainter &p, const Ink &k)
-{
+void shatabhisha(QPainter& p, const Ink& k) {
     // Garlands of flowers in rings round an open centre.
     line(p, circle(50, 50, 32), k.ink, 1.1);
     line(p, circle(50, 50, 19), k.ink, 1.1);
@@ -963,18 +966,20 @@ void shatabhisha(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 25 Poorva Bhadrapada
-void poorvaBhadrapada(QPainter &p, const Ink &k)
-{
+void poorvaBhadrapada(QPainter& p, const Ink& k) {
     p.save();
     p.translate(50, 50);
     p.rotate(28);
     p.translate(-50, -50);
     // Blade.
-    fill(p, P("M 50,9 C 53,13 55.5,18 55.5,22 L 55.5,63 L 44.5,63 L 44.5,22 C 44.5,18 47,13 50,9 Z"), k.ink);
+    fill(p,
+         P("M 50,9 C 53,13 55.5,18 55.5,22 L 55.5,63 L 44.5,63 L 44.5,22 C 44.5,18 47,13 50,9 Z"),
+         k.ink);
     line(p, P("M 50,18 L 50,60"), k.cut, 1.3);
     line(p, P("M 46.8,24 L 46.8,60 M 53.2,24 L 53.2,60"), k.cut, 0.5);
     // Guard with curled ends.
-    const QPainterPath guard = P("M 31,62 C 38,61 62,61 69,62 L 69,67.5 C 62,66.5 38,66.5 31,67.5 Z");
+    const QPainterPath guard =
+        P("M 31,62 C 38,61 62,61 69,62 L 69,67.5 C 62,66.5 38,66.5 31,67.5 Z");
     line(p, guard, k.cut, 1.2);
     fill(p, guard, k.ink);
     fill(p, circle(30, 64.7, 3.2), k.ink);
@@ -991,22 +996,24 @@ void poorvaBhadrapada(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 26 Uttara Bhadrapada
-void uttaraBhadrapada(QPainter &p, const Ink &k)
-{
+void uttaraBhadrapada(QPainter& p, const Ink& k) {
     // Two like figures standing side by side, hand in hand.
     auto figure = [&](double cx, double side) {
         // side: -1 for the figure on the left, +1 for the one on the right.
         fill(p, circle(cx, 26, 7.0), k.ink);
         const QPainterPath body =
-            P("M -7,37 C -9,37 -10.5,39 -11,43 L -12.5,66 L 12.5,66 L 11,43 C 10.5,39 9,37 7,37 Z").translated(cx, 0);
+            P("M -7,37 C -9,37 -10.5,39 -11,43 L -12.5,66 L 12.5,66 L 11,43 C 10.5,39 9,37 7,37 Z")
+                .translated(cx, 0);
         fill(p, body, k.ink);
         fill(p, taper(polyline({{cx - 4.6, 65}, {cx - 5.2, 85}}), 5.6, 4.8, 8), k.ink);
         fill(p, taper(polyline({{cx + 4.6, 65}, {cx + 5.2, 85}}), 5.6, 4.8, 8), k.ink);
         // Outer arm hangs down.
-        fill(p, taper(polyline({{cx - side * 9.5, 40}, {cx - side * 14.5, 61}}), 5.2, 4.4, 8), k.ink);
+        fill(p, taper(polyline({{cx - side * 9.5, 40}, {cx - side * 14.5, 61}}), 5.2, 4.4, 8),
+             k.ink);
         line(p, polyline({{cx - side * 10.6, 44.5}, {cx - side * 12.4, 56}}), k.cut, 0.8);
         // Inner arm reaches to the middle.
-        fill(p, taper(polyline({{cx + side * 9.5, 40}, {50 - side * 2.5, 58}}), 5.2, 4.4, 8), k.ink);
+        fill(p, taper(polyline({{cx + side * 9.5, 40}, {50 - side * 2.5, 58}}), 5.2, 4.4, 8),
+             k.ink);
         line(p, P("M -11.9,61 L 11.9,61").translated(cx, 0), k.cut, 0.9);
         line(p, P("M -3.6,37.3 C -2,40.3 2,40.3 3.6,37.3").translated(cx, 0), k.cut, 0.9);
     };
@@ -1016,8 +1023,7 @@ void uttaraBhadrapada(QPainter &p, const Ink &k)
 }
 
 // ---------------------------------------------------------------- 27 Revati
-void revati(QPainter &p, const Ink &k)
-{
+void revati(QPainter& p, const Ink& k) {
     p.save();
     p.translate(50, 50);
     p.rotate(-10);
@@ -1028,12 +1034,15 @@ void revati(QPainter &p, const Ink &k)
     fill(p, P("M 43,64 C 45,72 51,75 56,73 C 53,70 53,66 53,63 Z"), k.ink);
     fill(p, P("M 60,61 C 63,66 67,67.5 70,66 C 68,63 68,60 68,58 Z"), k.ink);
     // Tail.
-    const QPainterPath tail = P("M 71,50 C 76,44 81,38 88,33 C 85.5,42 85,46 83.5,50 C 85,54 85.5,58 88,67 C 81,62 76,56 71,50 Z");
+    const QPainterPath tail =
+        P("M 71,50 C 76,44 81,38 88,33 C 85.5,42 85,46 83.5,50 C 85,54 85.5,58 88,67 C 81,62 76,56 "
+          "71,50 Z");
     fill(p, tail, k.ink);
     line(p, P("M 75,49 L 85,37.5 M 75,51 L 85,62.5 M 77,50 L 84,50"), k.cut, 0.8);
     // Body.
-    const QPainterPath body = P("M 13,50 C 17,40 29,32 43,31.5 C 57,31 67,40 74,47 L 74,53 "
-                                "C 67,60 57,68 43,67.5 C 29,67 17,60 13,50 Z");
+    const QPainterPath body =
+        P("M 13,50 C 17,40 29,32 43,31.5 C 57,31 67,40 74,47 L 74,53 "
+          "C 67,60 57,68 43,67.5 C 29,67 17,60 13,50 Z");
     line(p, body, k.cut, 1.8);
     fill(p, body, k.ink);
     // Scales.
@@ -1063,17 +1072,37 @@ void revati(QPainter &p, const Ink &k)
 }
 
 const EmblemFn kEmblems[kNakshatraCount] = {
-    ashwini, bharani,  krittika,   rohini,   mrigasira,  ardra,        punarvasu,     pushya,
-    ashlesha, magha,   poorvaPhalguni, uttaraPhalguni, hasta, chitra,   swati,         vishakha,
-    anuradha, jyeshtha, moola,     purvaAshadha, uttaraAshadha, shravana, dhanistha,   shatabhisha,
-    poorvaBhadrapada, uttaraBhadrapada, revati,
+    ashwini,
+    bharani,
+    krittika,
+    rohini,
+    mrigasira,
+    ardra,
+    punarvasu,
+    pushya,
+    ashlesha,
+    magha,
+    poorvaPhalguni,
+    uttaraPhalguni,
+    hasta,
+    chitra,
+    swati,
+    vishakha,
+    anuradha,
+    jyeshtha,
+    moola,
+    purvaAshadha,
+    uttaraAshadha,
+    shravana,
+    dhanistha,
+    shatabhisha,
+    poorvaBhadrapada,
+    uttaraBhadrapada,
+    revati,
 };
 
-} // namespace
+}  // namespace
 
-EmblemFn emblem(int number)
-{
-    return kEmblems[number - 1];
-}
+EmblemFn emblem(int number) { return kEmblems[number - 1]; }
 
-} // namespace pics
+}  // namespace pics

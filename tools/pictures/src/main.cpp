@@ -3,9 +3,6 @@
 // contact sheet for review.
 //
 //   make_pictures <pictures-dir> <contact-sheet.png>
-#include "bead.h"
-#include "card.h"
-
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -15,30 +12,31 @@
 #include <cstdio>
 #include <exception>
 
+#include "bead.h"
+#include "card.h"
+
 using namespace pics;
 
 namespace {
 
-QString numbered(int n)
-{
-    return QString::asprintf("%02d", n);
-}
+QString numbered(int n) { return QString::asprintf("%02d", n); }
 
-void save(const QImage &img, const QString &path)
-{
+void save(const QImage& img, const QString& path) {
     QImageWriter w(path, "png");
-    w.setQuality(0); // strongest compression
+    w.setQuality(0);  // strongest compression
     if (!w.write(img.convertToFormat(QImage::Format_ARGB32)))
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + w.errorString().toStdString());
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 w.errorString().toStdString());
 }
 
-QImage contactSheet(const std::vector<QImage> &cards, const std::vector<QImage> &beads, const Fonts &fonts)
-{
+QImage contactSheet(const std::vector<QImage>& cards, const std::vector<QImage>& beads,
+                    const Fonts& fonts) {
     const int gap = 14, label = 16;
     const int cardCols = 9;
     const int width = gap + kBeadCount * (kBeadSize + gap - 4);
     const int cardRows = (kNakshatraCount + cardCols - 1) / cardCols;
-    const int height = gap + cardRows * (kCardHeight + label + gap) + (kBeadSize + label + gap) + gap;
+    const int height =
+        gap + cardRows * (kCardHeight + label + gap) + (kBeadSize + label + gap) + gap;
     QImage sheet(width, height, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
@@ -67,12 +65,10 @@ QImage contactSheet(const std::vector<QImage> &cards, const std::vector<QImage> 
     return sheet;
 }
 
-} // namespace
+}  // namespace
 
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: %s <pictures-dir> <contact-sheet.png>\n", argv[0]);
@@ -101,9 +97,9 @@ int main(int argc, char **argv)
 
         QDir().mkpath(QFileInfo(sheetPath).absolutePath());
         save(contactSheet(cards, beads, fonts), sheetPath);
-        std::printf("wrote %d nakshatra and %d bead pictures to %s\ncontact sheet: %s\n", kNakshatraCount,
-                    kBeadCount, qPrintable(dir), qPrintable(sheetPath));
-    } catch (const std::exception &e) {
+        std::printf("wrote %d nakshatra and %d bead pictures to %s\ncontact sheet: %s\n",
+                    kNakshatraCount, kBeadCount, qPrintable(dir), qPrintable(sheetPath));
+    } catch (const std::exception& e) {
         std::fprintf(stderr, "make_pictures: %s\n", e.what());
         return 1;
     }
