@@ -9,6 +9,7 @@
 
 #include "help/WindowConventions.h"
 #include "help/modHelp.h"
+#include "help/testing/MenuAccessKeys.h"
 #include "reports/ReportBuilders.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
@@ -95,33 +96,9 @@ class frmTarabeadResultTest : public QObject {
         QVERIFY(second->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI RUDRAKSHA")));
     }
 
-    // The letter after a single "&", lower-cased; none for a caption without one.
-    static QChar AccessKey(const QString& caption) {
-        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-            if (caption[i] != '&') continue;
-            if (caption[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            return caption[i + 1].toLower();
-        }
-        return {};
-    }
-
     void everyMenuHasDistinctAccessKeys() {
-        frmTarabeadResult* r = frmTarabeadResult::Instance();
-        QList<QList<QAction*>> menus{r->QMainWindow::menuBar()->actions()};
-        for (QMenu* menu : r->QMainWindow::menuBar()->findChildren<QMenu*>())
-            menus << menu->actions();
-        for (const auto& actions : menus) {
-            QSet<QChar> seen;
-            for (const QAction* action : actions) {
-                const QChar key = AccessKey(action->text());
-                if (key.isNull()) continue;
-                QVERIFY2(!seen.contains(key), qPrintable(action->text()));
-                seen.insert(key);
-            }
-        }
+        const frmTarabeadResult* r = frmTarabeadResult::Instance();
+        QCOMPARE(tarabead::testing::CaptionsWithTakenAccessKeys(*r), QStringList());
     }
 
     // Ctrl+Tab and Ctrl+PageDown go to the next tab, Ctrl+Shift+Tab and Ctrl+PageUp to the

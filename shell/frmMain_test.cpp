@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "help/modHelp.h"
+#include "help/testing/MenuAccessKeys.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
 using tarabead::frmMain;
@@ -534,31 +535,8 @@ class frmMainTest : public QObject {
         QVERIFY(window_->isVisible());
     }
 
-    // The letter after a single "&", lower-cased; none for a caption without one.
-    static QChar AccessKey(const QString& caption) {
-        for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
-            if (caption[i] != '&') continue;
-            if (caption[i + 1] == '&') {
-                ++i;
-                continue;
-            }
-            return caption[i + 1].toLower();
-        }
-        return {};
-    }
-
     void everyMenuHasDistinctAccessKeys() {
-        QList<QList<QAction*>> menus{window_->menuBar()->actions()};
-        for (QMenu* menu : window_->menuBar()->findChildren<QMenu*>()) menus << menu->actions();
-        for (const auto& actions : menus) {
-            QSet<QChar> seen;
-            for (const QAction* action : actions) {
-                const QChar key = AccessKey(action->text());
-                if (key.isNull()) continue;
-                QVERIFY2(!seen.contains(key), qPrintable(action->text()));
-                seen.insert(key);
-            }
-        }
+        QCOMPARE(tarabead::testing::CaptionsWithTakenAccessKeys(*window_), QStringList());
     }
 
     void standardKeysReachTheirCommands() {
