@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chart/UniversalMoment.h"
+
 namespace tarabead::modVedicEphemeris {
 
 namespace {
@@ -111,29 +113,6 @@ BoundaryCrossing SearchCrossing(double T, double offset, int boundary) {
     return result;
 }
 
-// Days from 1 January 1970 to a Gregorian date, and back (Hinnant's algorithms for the
-// proleptic Gregorian calendar in 400-year eras).
-long long DaysFromCivil(long long y, int m, int d) {
-    y -= m <= 2;
-    const long long era = (y >= 0 ? y : y - 399) / 400;
-    const long long yoe = y - era * 400;
-    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(long long z, int& year, int& month, int& day) {
-    z += 719468;
-    const long long era = (z >= 0 ? z : z - 146096) / 146097;
-    const long long doe = z - era * 146097;
-    const long long yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const long long doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const long long mp = (5 * doy + 2) / 153;
-    day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(yoe + era * 400 + (month <= 2));
-}
-
 long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 }  // namespace
@@ -192,8 +171,9 @@ CivilInstant CivilInstantOf(double T, int clockOffsetMinutes) {
         std::llround(T * SecondsPerCentury) + 43200LL + 60LL * clockOffsetMinutes;
     const long long days = FloorDiv(seconds, 86400);
     const long long ofDay = seconds - days * 86400;
-    CivilInstant c{};
-    CivilFromDays(days + DaysFromCivil(2000, 1, 1), c.Year, c.Month, c.Day);
+    // 1 January 2000 is Julian day number 2451545.
+    const CivilMoment date = CivilDateOfJulianDay(static_cast<long>(2451545 + days));
+    CivilInstant c{date.Year, date.Month, date.Day, 0, 0, 0};
     c.Hour = static_cast<int>(ofDay / 3600);
     c.Minute = static_cast<int>(ofDay % 3600 / 60);
     c.Second = static_cast<int>(ofDay % 60);

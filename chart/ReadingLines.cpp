@@ -1,8 +1,8 @@
 #include "chart/ReadingLines.h"
 
-#include <array>
 #include <cmath>
-#include <cstdio>
+
+#include "chart/UniversalMoment.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -13,10 +13,6 @@ constexpr double SecondsPerCentury = 36525.0 * 86400;
 constexpr long long CallableSeconds = 30 * 60;  // a later or earlier birth is worth a look
 constexpr long long TooCloseSeconds = 6 * 60;   // within the series' own uncertainty
 
-constexpr std::array<std::string_view, 12> MonthNames{
-    "January", "February", "March",     "April",   "May",      "June",
-    "July",    "August",   "September", "October", "November", "December"};
-
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r\n");
     if (first == std::string_view::npos) return {};
@@ -26,11 +22,7 @@ std::string_view Trimmed(std::string_view text) {
 
 // "14 August 1947, 22:57": the clock reading to the minute, seconds dropped.
 std::string DateAndClock(const CivilInstant& c) {
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", c.Hour, c.Minute);
-    return std::to_string(c.Day) + " " +
-           std::string(MonthNames.at(static_cast<std::size_t>(c.Month - 1))) + " " +
-           std::to_string(c.Year) + ", " + clock;
+    return DateAndClockText(c.Year, c.Month, c.Day, c.Hour, c.Minute);
 }
 
 std::string_view NameOf(int index) {

@@ -1,17 +1,15 @@
 #include "chart/UniversalMoment.h"
 
-#include <array>
 #include <cmath>
+#include <cstdio>
 
 #include "chart/modVedicEphemeris.h"
 #include "shell/core/InputRules.h"
 
 namespace tarabead {
 
-namespace {
-
-// Gregorian civil date of a Julian day number (Fliegel and Van Flandern, 1968).
-CivilMoment CivilDate(long jdn) {
+// Fliegel and Van Flandern's integer algorithm (Communications of the ACM 11, 1968, p. 657).
+CivilMoment CivilDateOfJulianDay(long jdn) {
     long l = jdn + 68569;
     const long n = 4 * l / 146097;
     l = l - (146097 * n + 3) / 4;
@@ -25,7 +23,12 @@ CivilMoment CivilDate(long jdn) {
     return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), 0, 0};
 }
 
-}  // namespace
+std::string DateAndClockText(int year, int month, int day, int hour, int minute) {
+    char clock[8];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", hour, minute);
+    return std::to_string(day) + " " + std::string(MonthNames.at(month - 1)) + " " +
+           std::to_string(year) + ", " + clock;
+}
 
 CivilMoment UniversalMomentOf(const BirthDetails& details) {
     const double ut = modVedicEphemeris::BirthMomentOf(details).UT;
@@ -36,7 +39,7 @@ CivilMoment UniversalMomentOf(const BirthDetails& details) {
     minutes -= dayOffset * 1440;
     const double jdn =
         modVedicEphemeris::JulianDayNumber(details.Month, details.Day, details.Year) + dayOffset;
-    CivilMoment moment = CivilDate(static_cast<long>(jdn));
+    CivilMoment moment = CivilDateOfJulianDay(static_cast<long>(jdn));
     moment.Hour = static_cast<int>(minutes / 60);
     moment.Minute = static_cast<int>(minutes % 60);
     return moment;
@@ -44,10 +47,7 @@ CivilMoment UniversalMomentOf(const BirthDetails& details) {
 
 std::string UniversalMomentText(const BirthDetails& details) {
     const CivilMoment m = UniversalMomentOf(details);
-    char clock[8];
-    std::snprintf(clock, sizeof clock, "%02d:%02d", m.Hour, m.Minute);
-    return "Universal Time: " + std::to_string(m.Day) + " " +
-           std::string(MonthNames.at(m.Month - 1)) + " " + std::to_string(m.Year) + ", " + clock;
+    return "Universal Time: " + DateAndClockText(m.Year, m.Month, m.Day, m.Hour, m.Minute);
 }
 
 std::string ZoneDistanceNote(const BirthDetails& details) {

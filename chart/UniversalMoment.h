@@ -15,6 +15,13 @@ struct CivilMoment {
     friend bool operator==(const CivilMoment&, const CivilMoment&) = default;
 };
 
+/// The Gregorian civil date of a Julian day number (the day that begins at noon of that date);
+/// Hour and Minute are 0.
+CivilMoment CivilDateOfJulianDay(long jdn);
+
+/// "14 August 1947, 18:30": a date and a clock reading to the minute.
+std::string DateAndClockText(int year, int month, int day, int hour, int minute);
+
 /// The Universal Time of the birth, with the date rolled back or on when the zone and daylight
 /// saving carry the time before 0 h or to 24 h and later. A day past the end of its month counts
 /// on into the next, as in the calculation.

@@ -21,6 +21,7 @@
 
 #include "reports/modNakshatraInformation.h"
 #include "reports/modTarabead.h"
+#include "reports/testing/Paragraphs.h"
 
 namespace tarabead {
 namespace {
@@ -65,16 +66,7 @@ bool IsNumber(std::string_view word) {
                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
 }
 
-// The paragraphs of a value, which are separated by an empty line.
-std::vector<std::string_view> Paragraphs(std::string_view value) {
-    std::vector<std::string_view> paragraphs;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = value.find("\r\n\r\n", at);
-        paragraphs.push_back(value.substr(at, end - at));
-        if (end == std::string_view::npos) return paragraphs;
-        at = end + 4;
-    }
-}
+using tarabead::testing::Paragraphs;
 
 // One row of a column: where it is, its prose and the words that stand for the placeholder.
 struct Row {

@@ -9,6 +9,7 @@
 
 #include "reports/modNakshatraInformation.h"
 #include "reports/modTarabead.h"
+#include "reports/testing/Paragraphs.h"
 
 namespace tarabead {
 namespace {
@@ -20,16 +21,7 @@ using modTarabead::MukhiCount;
 using modTarabead::MukhiRow;
 using modTarabead::MukhiTable;
 
-// The paragraphs of a value, which are separated by an empty line.
-std::vector<std::string_view> Paragraphs(std::string_view value) {
-    std::vector<std::string_view> paragraphs;
-    for (std::size_t at = 0;;) {
-        const std::size_t end = value.find("\r\n\r\n", at);
-        paragraphs.push_back(value.substr(at, end - at));
-        if (end == std::string_view::npos) return paragraphs;
-        at = end + 4;
-    }
-}
+using tarabead::testing::Paragraphs;
 
 // Length in characters, not bytes: "°" is two bytes of UTF-8.
 int Characters(std::string_view text) {
