@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "chart/Sines.h"
 #include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicEphemeris {
@@ -89,12 +90,11 @@ FundamentalArguments ArgumentsAt(double T) {
     return a;
 }
 
-// Term I of the series. The angle is the sum, left to right, of the products k x argument whose
-// multiple k is not zero; leaving out a zero multiple changes no bit (adding +-0 to a non-zero
-// value returns it), and with the table known at compile time the term costs little beyond its
-// sine.
+// The angle of term I: the sum, left to right, of the products k x argument whose multiple k is
+// not zero; leaving out a zero multiple changes no bit (adding +-0 to a non-zero value returns
+// it), and with the table known at compile time each angle costs a few operations.
 template <std::size_t I>
-double Term(const double (&arguments)[4], double e) {
+double Angle(const double (&arguments)[4]) {
     constexpr LongitudeTerm t = kLongitudeTerms[I];
     constexpr double k[4] = {t.KD, t.KM, t.KMPrime, t.KF};
     double angle = 0;
@@ -105,17 +105,27 @@ double Term(const double (&arguments)[4], double e) {
             first = false;
         }
     }
+    return angle;
+}
+
+// Term I from the sine of its angle.
+template <std::size_t I>
+double Term(double sine, double e) {
+    constexpr LongitudeTerm t = kLongitudeTerms[I];
     if constexpr (t.TimesE) {
-        return t.Coefficient * e * std::sin(angle);
+        return t.Coefficient * e * sine;
     } else {
-        return t.Coefficient * std::sin(angle);
+        return t.Coefficient * sine;
     }
 }
 
 template <std::size_t... I>
 double SumOfTerms(const double (&arguments)[4], double e, std::index_sequence<I...>) {
+    // All 25 sines in one call, which computes them several at a time.
+    double sines[LongitudeTermCount] = {Angle<I>(arguments)...};
+    SinesOf(sines, sines, LongitudeTermCount);
     double sum = 0;
-    ((sum += Term<I>(arguments, e)), ...);
+    ((sum += Term<I>(sines[I], e)), ...);
     return sum;
 }
 
@@ -179,8 +189,9 @@ double Ayanamsa(double T) {
     const double omega = 125.044555 - 1934.1361849 * T + 0.0020762 * (T * T);
     const double ls = 280.466449 + 36000.7698231 * T + 0.0003106 * (T * T);
     // Periodic part in seconds of arc.
-    const double p =
-        1.27 * std::sin(ls * DegreesToRadians) + 17.23 * std::sin(omega * DegreesToRadians);
+    double sines[2] = {ls * DegreesToRadians, omega * DegreesToRadians};
+    SinesOf(sines, sines, 2);
+    const double p = 1.27 * sines[0] + 17.23 * sines[1];
     return (p - T * (5025.64 + 1.11 * T) - 85886.27) / 3600;
 }
 

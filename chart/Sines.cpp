@@ -1,0 +1,419 @@
+#include "chart/Sines.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+namespace tarabead::modVedicEphemeris {
+
+namespace {
+
+void LibrarySinesOf(const double* angles, double* sines, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i) sines[i] = std::sin(angles[i]);
+}
+
+#if defined(__x86_64__)
+
+// sin(j/64) and cos(j/64) for j = 0 to 50 (50/64 is just below pi/4), each as the double nearest
+// the value (High) plus the double nearest what is left (Low). Written by
+// tools/sines/make-table.py from the Taylor series in 80-digit decimal arithmetic.
+namespace table {
+constexpr double kSinHigh[51] = {
+    0.0,
+    0x1.fffaaaaeeeed5p-7,
+    0x1.ffeaaaeeee86fp-6,
+    0x1.7fdc01032fba9p-5,
+    0x1.ffaaaeeed4edbp-5,
+    0x1.3facb12d1755bp-4,
+    0x1.7f701032550e4p-4,
+    0x1.bf1b78568391dp-4,
+    0x1.feaaeee86ee36p-4,
+    0x1.1f0d3d7afceafp-3,
+    0x1.3eb312c5d66cbp-3,
+    0x1.5e44fcfa126f3p-3,
+    0x1.7dc102fbaf2b5p-3,
+    0x1.9d252d0cec312p-3,
+    0x1.bc6f84edc6199p-3,
+    0x1.db9e15fb5a5d0p-3,
+    0x1.faaeed4f31577p-3,
+    0x1.0cd00cef36436p-2,
+    0x1.1c37d64c6b876p-2,
+    0x1.2b8ddc43eb49fp-2,
+    0x1.3ad129769d3d8p-2,
+    0x1.4a00c9b0f3d20p-2,
+    0x1.591bc9fa2f597p-2,
+    0x1.682138a38d7f7p-2,
+    0x1.7710255764214p-2,
+    0x1.85e7a12826949p-2,
+    0x1.94a6be9f546c5p-2,
+    0x1.a34c91cc50ccap-2,
+    0x1.b1d8305321617p-2,
+    0x1.c048b17b140a3p-2,
+    0x1.ce9d2e3d4a51fp-2,
+    0x1.dcd4c15329c9ap-2,
+    0x1.eaee8744b05f0p-2,
+    0x1.f8e99e76abc97p-2,
+    0x1.0362939c69955p-1,
+    0x1.0a4021e9e1001p-1,
+    0x1.110d0c4b69c3bp-1,
+    0x1.17c8e5f2eedb0p-1,
+    0x1.1e7343236574cp-1,
+    0x1.250bb93788bbbp-1,
+    0x1.2b91dea88421ep-1,
+    0x1.32054b148bc4fp-1,
+    0x1.386597456282bp-1,
+    0x1.3eb25d36cd53ap-1,
+    0x1.44eb381cf386bp-1,
+    0x1.4b0fc46aab761p-1,
+    0x1.511f9fd7b351cp-1,
+    0x1.571a6966d59b3p-1,
+    0x1.5cffc16bf8f0dp-1,
+    0x1.62cf49921ac79p-1,
+    0x1.6888a4e134b2fp-1,
+};
+constexpr double kSinLow[51] = {
+    0.0,
+    -0x1.2ab639a9f0776p-63,
+    -0x1.cd406fb224ae2p-60,
+    -0x1.599bdf46e997ap-59,
+    -0x1.2d16d32684b69p-59,
+    -0x1.921915299468bp-58,
+    0x1.afc2d1800501ap-60,
+    0x1.e91841dea4cc8p-58,
+    -0x1.afcb2bcc6f03bp-59,
+    -0x1.6ef95099769a5p-57,
+    0x1.47d666b66cb91p-57,
+    -0x1.6f443063f89b6p-57,
+    0x1.5ab50e23c97c3p-59,
+    0x1.9c43d80b1137dp-58,
+    0x1.9c1a56a7b0cabp-57,
+    -0x1.32e20d6cc6fc2p-57,
+    -0x1.15d88508e32b8p-57,
+    -0x1.9fb0a0c93e2b4p-56,
+    0x1.46076fe0dcff4p-56,
+    0x1.1553899f2d807p-57,
+    0x1.03d550487839ap-63,
+    0x1.823ba6bb08eadp-56,
+    0x1.7c74bac3fe0cbp-57,
+    -0x1.d889202444aadp-56,
+    -0x1.6ead7314bb6cep-57,
+    0x1.8a40e9b5face0p-56,
+    -0x1.69ce13e683f58p-56,
+    -0x1.a310e3b50cecdp-58,
+    -0x1.ae242cb99f519p-56,
+    0x1.19fe6757e9fa7p-57,
+    -0x1.2fc8a12dae298p-57,
+    0x1.0d4c6e171fd9ap-56,
+    -0x1.789b43c9b027dp-58,
+    0x1.9d950af2d00a3p-58,
+    -0x1.2d8cd78397b01p-55,
+    -0x1.6f643a13914f6p-55,
+    0x1.d918998809981p-55,
+    0x1.35e57102e2488p-57,
+    0x1.22a3fa4f41d5ap-56,
+    0x1.ea3d02457bccep-56,
+    -0x1.fa371db216ab0p-55,
+    0x1.f6b42095a135bp-55,
+    -0x1.10fada93b07a8p-56,
+    -0x1.be570e1570fc0p-58,
+    -0x1.3ed6c1e6a5505p-55,
+    0x1.0da05738cc59cp-61,
+    -0x1.5c0e861c48831p-55,
+    0x1.c843b4d0fb197p-58,
+    0x1.96cb370eb578ap-55,
+    -0x1.edd9855b6241ap-55,
+    -0x1.6b7d37644d5e6p-55,
+};
+constexpr double kCosHigh[51] = {
+    0x1.0000000000000p+0, 0x1.fff000155549fp-1, 0x1.ffc00155527d3p-1, 0x1.ff7006bfdf99fp-1,
+    0x1.ff0015549f4d3p-1, 0x1.fe7034129ef6fp-1, 0x1.fdc06bf7e6b9bp-1, 0x1.fcf0c800e99b1p-1,
+    0x1.fc015527d5bd3p-1, 0x1.faf22263c4bd3p-1, 0x1.f9c340a7cc428p-1, 0x1.f874c2e1eecf6p-1,
+    0x1.f706bdf9ece1cp-1, 0x1.f57948cff6797p-1, 0x1.f3cc7c3b3d16ep-1, 0x1.f20073086649fp-1,
+    0x1.f01549f7deea1p-1, 0x1.ee0b1fbc0f11cp-1, 0x1.ebe214f76efa8p-1, 0x1.e99a4c3a7cd83p-1,
+    0x1.e733ea0193d40p-1, 0x1.e4af14b2a449cp-1, 0x1.e20bf49acd6c1p-1, 0x1.df4ab3ebd875ep-1,
+    0x1.dc6b7eb995912p-1, 0x1.d96e82f71a9dcp-1, 0x1.d653f073e4040p-1, 0x1.d31bf8d8d7c06p-1,
+    0x1.cfc6cfa52ad9fp-1, 0x1.cc54aa2b2972ep-1, 0x1.c8c5bf8ce1a84p-1, 0x1.c51a48b8b175ep-1,
+    0x1.c1528065b7d50p-1, 0x1.bd6ea310294f5p-1, 0x1.b96eeef58840ep-1, 0x1.b553a410c104ep-1,
+    0x1.b11d04162a4c6p-1, 0x1.accb526f69de5p-1, 0x1.a85ed4373e02dp-1, 0x1.a3d7d0352bdcfp-1,
+    0x1.9f368ed912f85p-1, 0x1.9a7b5a36a6514p-1, 0x1.95a67e00cb1fdp-1, 0x1.90b84784ddaf7p-1,
+    0x1.8bb105a5dc900p-1, 0x1.869108d77a6c6p-1, 0x1.8158a31916d5dp-1, 0x1.7c0827f09e54fp-1,
+    0x1.769fec655211fp-1, 0x1.712046fa77678p-1, 0x1.6b898fa9efb5dp-1,
+};
+constexpr double kCosLow[51] = {
+    0.0,
+    0x1.28a28a03a5ef3p-55,
+    -0x1.3b54492d89b5bp-55,
+    -0x1.8b3b560648d5fp-56,
+    0x1.328387b99426fp-55,
+    -0x1.cbf4337c96f97p-57,
+    0x1.31902b535f8dbp-55,
+    0x1.ea3d786d186acp-57,
+    0x1.b68f35094efb8p-55,
+    -0x1.52ace133a2769p-58,
+    0x1.c5b6b063b7462p-55,
+    -0x1.c6514e1332b16p-55,
+    -0x1.698c80c36dcb4p-55,
+    0x1.e3a0d3e03b1d4p-57,
+    -0x1.21a3ad28a3494p-57,
+    0x1.b940416c1984bp-56,
+    0x1.d3c1e99e5cafdp-55,
+    -0x1.bfd2380bbc3b1p-59,
+    -0x1.02f9f12ba543ep-55,
+    -0x1.2264b1bc53ce8p-55,
+    -0x1.6428b3546ce13p-55,
+    -0x1.68ca02e8a6833p-55,
+    -0x1.660aec7ef636bp-58,
+    -0x1.e2d8a7e6736c4p-55,
+    0x1.4b364776dcd35p-58,
+    0x1.ff61bd5d2039dp-55,
+    -0x1.76236434bec37p-55,
+    0x1.e60dd3089cbddp-56,
+    0x1.8b5b5508f2a0dp-55,
+    0x1.4ee162ba83a98p-57,
+    0x1.ab3d1a1590123p-56,
+    -0x1.1bbb43b9aa880p-57,
+    -0x1.892111312e828p-55,
+    0x1.31bbcc88c109dp-56,
+    0x1.45a3cc78fade0p-58,
+    0x1.8ff7947027a15p-58,
+    0x1.1dd561efbc0c2p-56,
+    0x1.8fb6a8dd6b6ccp-55,
+    0x1.9be06385ec792p-57,
+    -0x1.68dbaeca19669p-55,
+    -0x1.1d200c5791606p-55,
+    0x1.722cfcc9fa7a9p-55,
+    -0x1.0befda21f862dp-55,
+    -0x1.0feb10ab93b87p-56,
+    0x1.863e03e9474c1p-55,
+    0x1.338ffe2bfe9ddp-56,
+    -0x1.de8b90b8228dep-57,
+    -0x1.c73d6d72aee68p-57,
+    -0x1.827d5cf8c68c5p-57,
+    0x1.425b0a5029c81p-55,
+    0x1.15ac786ccf4b2p-56,
+};
+}  // namespace table
+
+constexpr int TableSteps = 51;
+constexpr int Stride = 64;  // one row of the lookup tables per parity of the quadrant
+
+// The lookup rows. With r = j/64 + b, a sine of the angle is A cos b + B sin b, where for an even
+// quadrant A = sin(j/64) and B = cos(j/64), and for an odd one A = cos(j/64) and B = -sin(j/64).
+// Row 0 holds the even quadrants, row 1 the odd ones; entries past j = 50 are never read.
+struct LookupRows {
+    std::array<double, 2 * Stride> AHigh{}, ALow{}, BHigh{}, BLow{};
+};
+
+constexpr LookupRows MakeLookupRows() {
+    LookupRows rows;
+    for (int j = 0; j < TableSteps; ++j) {
+        rows.AHigh[j] = table::kSinHigh[j];
+        rows.ALow[j] = table::kSinLow[j];
+        rows.BHigh[j] = table::kCosHigh[j];
+        rows.BLow[j] = table::kCosLow[j];
+        rows.AHigh[Stride + j] = table::kCosHigh[j];
+        rows.ALow[Stride + j] = table::kCosLow[j];
+        rows.BHigh[Stride + j] = -table::kSinHigh[j];
+        rows.BLow[Stride + j] = -table::kSinLow[j];
+    }
+    return rows;
+}
+
+alignas(64) constexpr LookupRows kRows = MakeLookupRows();
+
+// pi/2 as the sum of three doubles (C1 the double nearest pi/2, C2 the double nearest the rest,
+// C3 the double nearest what then remains; together they miss pi/2 by less than 2^-163), and 2/pi.
+constexpr double HalfPi1 = 0x1.921fb54442d18p+0;
+constexpr double HalfPi2 = 0x1.1a62633145c07p-54;
+constexpr double HalfPi3 = -0x1.f1976b7ed8fbcp-110;
+constexpr double TwoOverPi = 0x1.45f306dc9c883p-1;
+// Adding 1.5 x 2^52 rounds a double below 2^51 in size to an integer, which then also sits in the
+// low bits of the sum's significand (two's complement for negative integers).
+constexpr double RoundingShift = 0x1.8p52;
+// Angles the reduction below handles exactly: |x| < 2^15 keeps k x HalfPi2 and the rest small.
+constexpr double LargestAngle = 32768;
+// Below this reduced angle the relative error of the reduction could grow; std::sin takes over.
+constexpr double SmallestReduced = 0x1p-20;
+// The certainty test: a computed sine hi + d (|d| at most half a unit in the last place of hi)
+// is returned as hi only when hi + 1.19 d still rounds to hi, that is when |d| is below 0.42 of
+// a unit in the last place. The true sine then lies more than 0.08 units from the midpoint
+// between two doubles: 0.0005 covers the error of the computation here (about 2^-64 of the sine),
+// the rest the C library's own (its sine is within 0.55 units in the last place), so both round
+// to the same double.
+constexpr double CertaintyFactor = 1.19;
+
+#define TARABEAD_WIDE __attribute__((target("avx2,fma")))
+
+// Table lookups as plain loads rather than a gather instruction, which is slow on many processors.
+TARABEAD_WIDE inline __attribute__((always_inline)) __m256d LookUp(
+    const std::array<double, 2 * Stride>& table, const std::int64_t (&rows)[4]) {
+    return _mm256_set_pd(table[rows[3]], table[rows[2]], table[rows[1]], table[rows[0]]);
+}
+
+// Four sines. Each angle x = k pi/2 + r with |r| <= pi/4 is reduced in double-double arithmetic
+// (Cody and Waite's method with a three-part pi/2 and fused products), r = j/64 + b with
+// |b| <= 1/128 splits it at the nearest table step, and the sine is then A + B b + (the small
+// terms), with A + B b summed exactly and the small terms below 2^-15 of the result.
+// Returns the sines with their signs; certain is all ones in the lanes whose sine is sure.
+TARABEAD_WIDE inline __attribute__((always_inline)) __m256d FourSines(__m256d x, __m256d& certain) {
+    const __m256d shift = _mm256_set1_pd(RoundingShift);
+    const __m256d signBit = _mm256_set1_pd(-0.0);
+
+    // x = k pi/2 + (rh + rl).
+    const __m256d kShifted = _mm256_add_pd(_mm256_mul_pd(x, _mm256_set1_pd(TwoOverPi)), shift);
+    const __m256d k = _mm256_sub_pd(kShifted, shift);
+    // x - k C1 is exact: both are multiples of 2^-53 and the difference is below 1.
+    const __m256d r1 = _mm256_fnmadd_pd(k, _mm256_set1_pd(HalfPi1), x);
+    const __m256d p2 = _mm256_mul_pd(k, _mm256_set1_pd(HalfPi2));
+    const __m256d p2Low = _mm256_fmsub_pd(k, _mm256_set1_pd(HalfPi2), p2);
+    const __m256d r2 = _mm256_sub_pd(r1, p2);
+    const __m256d r2Low = _mm256_sub_pd(_mm256_sub_pd(r1, r2), p2);
+    const __m256d rest =
+        _mm256_sub_pd(_mm256_sub_pd(r2Low, p2Low), _mm256_mul_pd(k, _mm256_set1_pd(HalfPi3)));
+    const __m256d rh = _mm256_add_pd(r2, rest);
+    const __m256d rl = _mm256_sub_pd(rest, _mm256_sub_pd(rh, r2));
+
+    // sin(-r) = -sin r and cos(-r) = cos r: work with |r| and put the sign back at the end.
+    const __m256d rSign = _mm256_and_pd(rh, signBit);
+    const __m256d a = _mm256_andnot_pd(signBit, rh);
+    const __m256d al = _mm256_xor_pd(rl, rSign);
+
+    // a = j/64 + b, b exact (j/64 has few bits and lies within a factor two of a).
+    const __m256d jShifted = _mm256_add_pd(_mm256_mul_pd(a, _mm256_set1_pd(64)), shift);
+    const __m256d j = _mm256_min_pd(_mm256_sub_pd(jShifted, shift), _mm256_set1_pd(TableSteps - 1));
+    const __m256d b = _mm256_sub_pd(a, _mm256_mul_pd(j, _mm256_set1_pd(1.0 / 64)));
+
+    // The table row: (k odd) x 64 + j. The low bits of kShifted are those of k.
+    const __m256i kBits = _mm256_castpd_si256(kShifted);
+    const __m256i odd = _mm256_and_si256(kBits, _mm256_set1_epi64x(1));
+    const __m256i jBits =
+        _mm256_and_si256(_mm256_castpd_si256(_mm256_add_pd(j, shift)), _mm256_set1_epi64x(63));
+    alignas(32) std::int64_t rows[4];
+    _mm256_store_si256(reinterpret_cast<__m256i*>(rows),
+                       _mm256_or_si256(_mm256_slli_epi64(odd, 6), jBits));
+    const __m256d aHigh = LookUp(kRows.AHigh, rows);
+    const __m256d aLow = LookUp(kRows.ALow, rows);
+    const __m256d bHigh = LookUp(kRows.BHigh, rows);
+    const __m256d bLow = LookUp(kRows.BLow, rows);
+
+    // sin b - b and cos b - 1 by their Taylor series (the next terms are below 2^-81 and 2^-71),
+    // cos b - 1 with the first-order effect of al.
+    const __m256d z = _mm256_mul_pd(b, b);
+    __m256d sinTail =
+        _mm256_sub_pd(_mm256_set1_pd(1.0 / 120), _mm256_mul_pd(z, _mm256_set1_pd(1.0 / 5040)));
+    sinTail = _mm256_add_pd(_mm256_set1_pd(-1.0 / 6), _mm256_mul_pd(z, sinTail));
+    sinTail = _mm256_mul_pd(_mm256_mul_pd(b, z), sinTail);
+    __m256d cosTail =
+        _mm256_add_pd(_mm256_set1_pd(-1.0 / 720), _mm256_mul_pd(z, _mm256_set1_pd(1.0 / 40320)));
+    cosTail = _mm256_add_pd(_mm256_set1_pd(1.0 / 24), _mm256_mul_pd(z, cosTail));
+    cosTail = _mm256_add_pd(_mm256_set1_pd(-0.5), _mm256_mul_pd(z, cosTail));
+    cosTail = _mm256_sub_pd(_mm256_mul_pd(z, cosTail), _mm256_mul_pd(b, al));
+
+    // A + B b exactly as head + headLow + pLow, then the small terms.
+    const __m256d p = _mm256_mul_pd(bHigh, b);
+    const __m256d pLow = _mm256_fmsub_pd(bHigh, b, p);
+    const __m256d head = _mm256_add_pd(aHigh, p);
+    const __m256d headLow = _mm256_sub_pd(p, _mm256_sub_pd(head, aHigh));
+    __m256d small = _mm256_add_pd(_mm256_mul_pd(aHigh, cosTail), _mm256_mul_pd(bHigh, sinTail));
+    small = _mm256_add_pd(_mm256_mul_pd(bLow, b), small);
+    small = _mm256_add_pd(_mm256_mul_pd(bHigh, al), small);
+    small = _mm256_add_pd(aLow, small);
+    small = _mm256_add_pd(pLow, small);
+    const __m256d low = _mm256_add_pd(headLow, small);
+    const __m256d hi = _mm256_add_pd(head, low);
+    const __m256d d = _mm256_add_pd(_mm256_sub_pd(head, hi), low);
+
+    // Certain lanes: in range, not too near a multiple of pi/2, and far enough from a midpoint.
+    const __m256d absX = _mm256_andnot_pd(signBit, x);
+    certain = _mm256_cmp_pd(absX, _mm256_set1_pd(LargestAngle), _CMP_LT_OQ);
+    certain = _mm256_and_pd(certain, _mm256_cmp_pd(a, _mm256_set1_pd(SmallestReduced), _CMP_GE_OQ));
+    certain = _mm256_and_pd(
+        certain, _mm256_cmp_pd(_mm256_add_pd(hi, _mm256_mul_pd(d, _mm256_set1_pd(CertaintyFactor))),
+                               hi, _CMP_EQ_OQ));
+
+    // The sign: negative in quadrants 2 and 3, and for a negative r where the quadrant is even.
+    const __m256i quadrantSign =
+        _mm256_slli_epi64(_mm256_and_si256(kBits, _mm256_set1_epi64x(2)), 62);
+    const __m256i evenMask = _mm256_sub_epi64(odd, _mm256_set1_epi64x(1));
+    const __m256i flip =
+        _mm256_xor_si256(quadrantSign, _mm256_and_si256(_mm256_castpd_si256(rSign), evenMask));
+    return _mm256_xor_pd(hi, _mm256_castsi256_pd(flip));
+}
+
+// Blocks of up to 32 angles: all the four-wide work first, with no branch between the groups so
+// the processor overlaps them, then std::sin for the lanes that were not certain.
+constexpr std::size_t BlockSize = 32;
+
+TARABEAD_WIDE void BlockOfSines(const double* angles, double* sines, std::size_t count,
+                                std::size_t* fallbacks) {
+    alignas(32) double in[BlockSize];
+    alignas(32) double out[BlockSize];
+    std::copy(angles, angles + count, in);
+    std::fill(in + count, in + BlockSize, 0.5);  // unused lanes get a harmless angle
+    unsigned certainLanes = 0;
+    for (std::size_t i = 0; i < count; i += 4) {
+        __m256d certain;
+        _mm256_store_pd(out + i, FourSines(_mm256_load_pd(in + i), certain));
+        certainLanes |= static_cast<unsigned>(_mm256_movemask_pd(certain)) << i;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+        if (certainLanes & (1u << i)) {
+            sines[i] = out[i];
+        } else {
+            sines[i] = std::sin(in[i]);
+            if (fallbacks) ++*fallbacks;
+        }
+    }
+}
+
+bool ProcessorHasWideSines() {
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+}
+
+void WideSines(const double* angles, double* sines, std::size_t count, std::size_t* fallbacks) {
+    for (std::size_t i = 0; i < count; i += BlockSize) {
+        BlockOfSines(angles + i, sines + i, std::min(BlockSize, count - i), fallbacks);
+    }
+}
+
+#endif
+
+}  // namespace
+
+void SinesOf(const double* angles, double* sines, std::size_t count) {
+#if defined(__x86_64__)
+    if (ProcessorHasWideSines()) {
+        WideSines(angles, sines, count, nullptr);
+        return;
+    }
+#endif
+    LibrarySinesOf(angles, sines, count);
+}
+
+namespace detail {
+
+bool WideSinesAvailable() {
+#if defined(__x86_64__)
+    return ProcessorHasWideSines();
+#else
+    return false;
+#endif
+}
+
+void WideSinesOf(const double* angles, double* sines, std::size_t count, std::size_t* fallbacks) {
+#if defined(__x86_64__)
+    if (ProcessorHasWideSines()) WideSines(angles, sines, count, fallbacks);
+#else
+    (void)angles, (void)sines, (void)count, (void)fallbacks;
+#endif
+}
+
+}  // namespace detail
+
+}  // namespace tarabead::modVedicEphemeris
