@@ -345,27 +345,33 @@ TARABEAD_WIDE inline __attribute__((always_inline)) __m256d FourSines(__m256d x,
     return _mm256_xor_pd(hi, _mm256_castsi256_pd(flip));
 }
 
-// Blocks of up to 32 angles: all the four-wide work first, with no branch between the groups so
-// the processor overlaps them, then std::sin for the lanes that were not certain.
-constexpr std::size_t BlockSize = 32;
-
-TARABEAD_WIDE void BlockOfSines(const double* angles, double* sines, std::size_t count,
-                                std::size_t* fallbacks) {
-    alignas(32) double in[BlockSize];
-    alignas(32) double out[BlockSize];
-    std::copy(angles, angles + count, in);
-    std::fill(in + count, in + BlockSize, 0.5);  // unused lanes get a harmless angle
-    unsigned certainLanes = 0;
-    for (std::size_t i = 0; i < count; i += 4) {
-        __m256d certain;
-        _mm256_store_pd(out + i, FourSines(_mm256_load_pd(in + i), certain));
-        certainLanes |= static_cast<unsigned>(_mm256_movemask_pd(certain)) << i;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        if (certainLanes & (1u << i)) {
-            sines[i] = out[i];
-        } else {
-            sines[i] = std::sin(in[i]);
+// All the four-wide work first, with no branch between the groups of four so the processor
+// overlaps them, then std::sin for just the lanes that were not certain.
+TARABEAD_WIDE void WideSines(const double* angles, double* sines, std::size_t count,
+                             std::size_t* fallbacks) {
+    for (std::size_t start = 0; start < count; start += 64) {
+        const std::size_t end = std::min(count, start + 64);
+        std::uint64_t uncertain = 0;
+        std::size_t i = start;
+        for (; i + 4 <= end; i += 4) {
+            __m256d certain;
+            _mm256_storeu_pd(sines + i, FourSines(_mm256_loadu_pd(angles + i), certain));
+            uncertain |= static_cast<std::uint64_t>(~_mm256_movemask_pd(certain) & 15)
+                         << (i - start);
+        }
+        if (i < end) {  // the last one to three angles; the other lanes read and write nothing
+            const __m256i used = _mm256_cmpgt_epi64(
+                _mm256_set1_epi64x(static_cast<long long>(end - i)), _mm256_set_epi64x(3, 2, 1, 0));
+            __m256d certain;
+            _mm256_maskstore_pd(sines + i, used,
+                                FourSines(_mm256_maskload_pd(angles + i, used), certain));
+            const int lanes = _mm256_movemask_pd(_mm256_castsi256_pd(used));
+            uncertain |= static_cast<std::uint64_t>(~_mm256_movemask_pd(certain) & lanes)
+                         << (i - start);
+        }
+        for (; uncertain != 0; uncertain &= uncertain - 1) {
+            const std::size_t lane = start + static_cast<std::size_t>(__builtin_ctzll(uncertain));
+            sines[lane] = std::sin(angles[lane]);
             if (fallbacks) ++*fallbacks;
         }
     }
@@ -374,12 +380,6 @@ TARABEAD_WIDE void BlockOfSines(const double* angles, double* sines, std::size_t
 bool ProcessorHasWideSines() {
     static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
     return has;
-}
-
-void WideSines(const double* angles, double* sines, std::size_t count, std::size_t* fallbacks) {
-    for (std::size_t i = 0; i < count; i += BlockSize) {
-        BlockOfSines(angles + i, sines + i, std::min(BlockSize, count - i), fallbacks);
-    }
 }
 
 #endif

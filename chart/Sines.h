@@ -12,7 +12,7 @@
 
 namespace tarabead::modVedicEphemeris {
 
-/// sines[i] = std::sin(angles[i]) for i < count, angles in radians; the two may be one array.
+/// sines[i] = std::sin(angles[i]) for i < count, angles in radians; the arrays must not overlap.
 void SinesOf(const double* angles, double* sines, std::size_t count);
 
 namespace detail {

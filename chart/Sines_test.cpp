@@ -73,15 +73,22 @@ TEST(Sines, FourWidePathReturnsTheLibrarysSineBitForBit) {
     EXPECT_LT(static_cast<double>(fallbacks) / static_cast<double>(angles.size()), 0.2);
 }
 
-TEST(Sines, AnyCountAndTheSameArrayInAndOut) {
+TEST(Sines, AnyCountWritesExactlyItsOwnSines) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> wide(-30000, 30000);
-    for (std::size_t count : {0u, 1u, 3u, 4u, 5u, 27u}) {
-        std::vector<double> angles(count);
+    for (std::size_t count : {0u, 1u, 3u, 4u, 5u, 27u, 63u, 64u, 65u, 200u}) {
+        std::vector<double> angles(count + 3);
         for (double& a : angles) a = wide(random);
-        std::vector<double> sines = angles;
-        SinesOf(sines.data(), sines.data(), count);
-        EXPECT_EQ(FirstDifference(angles, sines), -1) << count << " angles";
+        // Three guard values past the end must stay untouched.
+        std::vector<double> sines(count + 3, 42.0);
+        SinesOf(angles.data(), sines.data(), count);
+        angles.resize(count);
+        EXPECT_EQ(
+            FirstDifference(angles, std::vector<double>(sines.begin(), sines.begin() + count)), -1)
+            << count << " angles";
+        EXPECT_EQ(std::vector<double>(sines.begin() + count, sines.end()),
+                  std::vector<double>(3, 42.0))
+            << count << " angles";
     }
 }
 

@@ -122,8 +122,9 @@ double Term(double sine, double e) {
 template <std::size_t... I>
 double SumOfTerms(const double (&arguments)[4], double e, std::index_sequence<I...>) {
     // All 25 sines in one call, which computes them several at a time.
-    double sines[LongitudeTermCount] = {Angle<I>(arguments)...};
-    SinesOf(sines, sines, LongitudeTermCount);
+    const double angles[LongitudeTermCount] = {Angle<I>(arguments)...};
+    double sines[LongitudeTermCount];
+    SinesOf(angles, sines, LongitudeTermCount);
     double sum = 0;
     ((sum += Term<I>(sines[I], e)), ...);
     return sum;
@@ -189,8 +190,9 @@ double Ayanamsa(double T) {
     const double omega = 125.044555 - 1934.1361849 * T + 0.0020762 * (T * T);
     const double ls = 280.466449 + 36000.7698231 * T + 0.0003106 * (T * T);
     // Periodic part in seconds of arc.
-    double sines[2] = {ls * DegreesToRadians, omega * DegreesToRadians};
-    SinesOf(sines, sines, 2);
+    const double angles[2] = {ls * DegreesToRadians, omega * DegreesToRadians};
+    double sines[2];
+    SinesOf(angles, sines, 2);
     const double p = 1.27 * sines[0] + 17.23 * sines[1];
     return (p - T * (5025.64 + 1.11 * T) - 85886.27) / 3600;
 }
