@@ -16,7 +16,7 @@ constexpr double J2000JulianDay = 2451545;
 constexpr double DaysPerJulianCentury = 36525;
 // Day number of 15 October 1582 read in the Julian calendar; later numbers get the Gregorian
 // correction (the reform of 1582: Thursday 4 October was followed by Friday 15 October).
-constexpr double LastJulianCalendarDayNumber = 2299171;
+constexpr long long LastJulianCalendarDayNumber = 2299171;
 
 // The Moon's longitude series.
 // Source: J. Meeus, Astronomical Algorithms, 1st ed. (Willmann-Bell, 1991), ch. 45 "Position of
@@ -140,31 +140,56 @@ double LongitudeSeries(const FundamentalArguments& a) {
 
 }  // namespace
 
+namespace {
+
+// std::fmod(x, 360), bit for bit, without the library's bit-by-bit loop for the sizes the series
+// produces. For |x| < 2^40 the quotient q = trunc(x / 360) is a whole number of turns below 2^32,
+// so 360 q is exact, and x - 360 q, a multiple of x's last place smaller than x, is exact too.
+// Should the division round the quotient up to the next whole number, x - 360 q comes out one
+// turn past zero, and the turn added back gives the remainder, itself exact.
+double Remainder360(double x) {
+    if (!(std::fabs(x) < 0x1p40)) return std::fmod(x, 360.0);
+    const double q = std::trunc(x / 360);
+    double r = x - q * 360;
+    if (x > 0 && r < 0) r += 360;
+    if (x < 0 && r > 0) r -= 360;
+    return r == 0 ? std::copysign(0.0, x) : r;
+}
+
+}  // namespace
+
 // Brings a longitude into 0 to 360 inclusive with the same result, bit for bit, as adding 360
 // while it is below 0 and then subtracting 360 while it is above 360. Every step of that loop but
-// the last is exact, and fmod is exact, so one remainder plus the same last step gives the same
-// value: a negative input ends on (remainder + 360), an exact multiple of 360 below zero on +0, and
-// a positive multiple of 360 above 360 on 360 itself.
+// the last is exact, and the remainder is exact, so one remainder plus the same last step gives
+// the same value: a negative input ends on (remainder + 360), an exact multiple of 360 below zero
+// on +0, and a positive multiple of 360 above 360 on 360 itself.
 double WrapLongitude(double lambda) {
     if (lambda < 0) {
-        const double r = std::fmod(lambda, 360.0);
+        const double r = Remainder360(lambda);
         lambda = r < 0 ? r + 360.0 : 0.0;
     }
     if (lambda > 360) {
-        const double r = std::fmod(lambda, 360.0);
+        const double r = Remainder360(lambda);
         lambda = r == 0 ? 360.0 : r;
     }
     return lambda;
 }
 
+// The day number from the months counted since March of the year -4800, with the Gregorian
+// correction after the reform. Every quantity is a whole number well below 2^53, so whole-number
+// arithmetic with floor division gives the same value as floors of double quotients would.
 double JulianDayNumber(int month, int day, int year) {
-    const double a = (year + 4800.0) * 12 + month - 3;
-    const double r = a - 12 * std::floor(a / 12);
-    double j = std::floor((2 * r + 7 + 365 * a) / 12) + day + std::floor(a / 48) - 32083;
+    const auto floorDiv = [](long long n, long long d) {
+        const long long q = n / d;
+        return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
+    };
+    const long long a = (year + 4800LL) * 12 + month - 3;
+    const long long r = a - 12 * floorDiv(a, 12);
+    long long j = floorDiv(2 * r + 7 + 365 * a, 12) + day + floorDiv(a, 48) - 32083;
     if (j > LastJulianCalendarDayNumber) {
-        j = j + std::floor(a / 4800) - std::floor(a / 1200) + 38;
+        j = j + floorDiv(a, 4800) - floorDiv(a, 1200) + 38;
     }
-    return j;
+    return static_cast<double>(j);
 }
 
 double MoonLongitude(double T) {

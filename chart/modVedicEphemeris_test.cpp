@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
 
 #include "shell/core/ModuleState.h"
 #include "shell/core/testing/Births.h"
@@ -98,6 +102,23 @@ TEST(JulianDayNumber, CalendarReformAndTheAcceptedYears) {
         EXPECT_EQ(JulianDayNumber(c.month, c.day, c.year), c.jdn)
             << c.day << "/" << c.month << "/" << c.year;
     }
+    // The same count written with floors of double quotients, as the program first computed it,
+    // over every month of a wide span of years (negative ones too) and days past both ends.
+    const auto withDoubleFloors = [](int month, int day, int year) {
+        const double a = (year + 4800.0) * 12 + month - 3;
+        const double r = a - 12 * std::floor(a / 12);
+        double j = std::floor((2 * r + 7 + 365 * a) / 12) + day + std::floor(a / 48) - 32083;
+        if (j > 2299171) j = j + std::floor(a / 4800) - std::floor(a / 1200) + 38;
+        return j;
+    };
+    for (int year = -6000; year <= 4000; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day : {-40, 0, 1, 15, 31, 400}) {
+                ASSERT_EQ(JulianDayNumber(month, day, year), withDoubleFloors(month, day, year))
+                    << day << "/" << month << "/" << year;
+            }
+        }
+    }
 }
 
 TEST(WrapLongitude, AgreesWithTheRepeatedTurnsAtEveryEdge) {
@@ -115,6 +136,28 @@ TEST(WrapLongitude, AgreesWithTheRepeatedTurnsAtEveryEdge) {
     }
     EXPECT_EQ(WrapLongitude(720.0), 360.0);  // an exact multiple above one turn stays 360
     EXPECT_FALSE(std::signbit(WrapLongitude(-720.0)));
+
+    // The sizes the series gives, and the doubles on either side of whole turns, where a
+    // remainder taken from a rounded quotient would be one turn off.
+    std::mt19937_64 random(360);
+    std::uniform_real_distribution<double> longitudes(-500'000, 500'000);
+    std::vector<double> values;
+    for (int i = 0; i < 20'000; ++i) values.push_back(longitudes(random));
+    for (double turns : {1.0, 2.0, 3.0, 700.0, -1.0, -2.0, -701.0, 1388.0, 1e9}) {
+        double v = turns * 360;
+        for (int n = 0; n < 4; ++n) v = std::nextafter(v, -1e300);
+        for (int n = 0; n < 9; ++n, v = std::nextafter(v, 1e300)) values.push_back(v);
+    }
+    for (double lambda : values) {
+        // Past the loop's reach (here only above 360): the library's remainder, then the same
+        // last step.
+        const double expected = std::abs(lambda) < 1e6          ? loop(lambda)
+                                : std::fmod(lambda, 360.0) == 0 ? 360.0
+                                                                : std::fmod(lambda, 360.0);
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(WrapLongitude(lambda)),
+                  std::bit_cast<std::uint64_t>(expected))
+            << std::hexfloat << lambda;
+    }
 }
 
 // A published value beside the bit-exact examples: J. Meeus, Astronomical Algorithms, 2nd ed.
