@@ -248,125 +248,231 @@ constexpr double SmallestReduced = 0x1p-20;
 constexpr double CertaintyFactor = 1.19;
 
 #define TARABEAD_WIDE __attribute__((target("avx2,fma")))
+#define TARABEAD_WIDE_INLINE TARABEAD_WIDE inline __attribute__((always_inline))
 
+// N groups of four doubles (F) or four 64-bit integers (I) worked on side by side: the steps of
+// one sine depend on each other, so independent groups between them keep the processor busy.
+template <int N>
+struct F {
+    __m256d v[N];
+};
+template <int N>
+struct I {
+    __m256i v[N];
+};
+
+#define TARABEAD_LANEWISE(Result, name, Arg1, Arg2, expression)          \
+    template <int N>                                                     \
+    TARABEAD_WIDE_INLINE Result<N> name(Arg1<N> a, Arg2<N> b) {          \
+        Result<N> r;                                                     \
+        for (int g = 0; g < N; ++g) r.v[g] = expression(a.v[g], b.v[g]); \
+        return r;                                                        \
+    }
+TARABEAD_LANEWISE(F, operator+, F, F, _mm256_add_pd)
+TARABEAD_LANEWISE(F, operator-, F, F, _mm256_sub_pd)
+TARABEAD_LANEWISE(F, operator*, F, F, _mm256_mul_pd)
+TARABEAD_LANEWISE(F, Min, F, F, _mm256_min_pd)
+TARABEAD_LANEWISE(F, operator&, F, F, _mm256_and_pd)
+TARABEAD_LANEWISE(F, operator^, F, F, _mm256_xor_pd)
+TARABEAD_LANEWISE(F, AndNot, F, F, _mm256_andnot_pd)  // ~a & b
+TARABEAD_LANEWISE(I, operator&, I, I, _mm256_and_si256)
+TARABEAD_LANEWISE(I, operator|, I, I, _mm256_or_si256)
+TARABEAD_LANEWISE(I, operator^, I, I, _mm256_xor_si256)
+TARABEAD_LANEWISE(I, operator-, I, I, _mm256_sub_epi64)
+#undef TARABEAD_LANEWISE
+
+template <int N>
+TARABEAD_WIDE_INLINE F<N> Splat(double value) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_set1_pd(value);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE I<N> SplatBits(long long value) {
+    I<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_set1_epi64x(value);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> operator*(F<N> a, double b) {
+    return a * Splat<N>(b);
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> operator+(double a, F<N> b) {
+    return Splat<N>(a) + b;
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> operator-(double a, F<N> b) {
+    return Splat<N>(a) - b;
+}
+// a x b - c and c - a x b, each rounded once.
+template <int N>
+TARABEAD_WIDE_INLINE F<N> FusedMulSub(F<N> a, F<N> b, F<N> c) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_fmsub_pd(a.v[g], b.v[g], c.v[g]);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> FusedNegMulAdd(F<N> a, F<N> b, F<N> c) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_fnmadd_pd(a.v[g], b.v[g], c.v[g]);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE I<N> Bits(F<N> a) {
+    I<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_castpd_si256(a.v[g]);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> Doubles(I<N> a) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_castsi256_pd(a.v[g]);
+    return r;
+}
+template <int Shift, int N>
+TARABEAD_WIDE_INLINE I<N> ShiftLeft(I<N> a) {
+    I<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_slli_epi64(a.v[g], Shift);
+    return r;
+}
+// All ones where a < b, a >= b, a == b.
+template <int N>
+TARABEAD_WIDE_INLINE F<N> Less(F<N> a, F<N> b) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_LT_OQ);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> NotLess(F<N> a, F<N> b) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_GE_OQ);
+    return r;
+}
+template <int N>
+TARABEAD_WIDE_INLINE F<N> Equal(F<N> a, F<N> b) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_EQ_OQ);
+    return r;
+}
 // Table lookups as plain loads rather than a gather instruction, which is slow on many processors.
-TARABEAD_WIDE inline __attribute__((always_inline)) __m256d LookUp(
-    const std::array<double, 2 * Stride>& table, const std::int64_t (&rows)[4]) {
-    return _mm256_set_pd(table[rows[3]], table[rows[2]], table[rows[1]], table[rows[0]]);
+template <int N>
+TARABEAD_WIDE_INLINE F<N> LookUp(const std::array<double, 2 * Stride>& table,
+                                 const std::int64_t (&rows)[4 * N]) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) {
+        r.v[g] = _mm256_set_pd(table[rows[4 * g + 3]], table[rows[4 * g + 2]],
+                               table[rows[4 * g + 1]], table[rows[4 * g]]);
+    }
+    return r;
 }
 
-// Four sines. Each angle x = k pi/2 + r with |r| <= pi/4 is reduced in double-double arithmetic
+// 4 N sines. Each angle x = k pi/2 + r with |r| <= pi/4 is reduced in double-double arithmetic
 // (Cody and Waite's method with a three-part pi/2 and fused products), r = j/64 + b with
 // |b| <= 1/128 splits it at the nearest table step, and the sine is then A + B b + (the small
 // terms), with A + B b summed exactly and the small terms below 2^-15 of the result.
 // Returns the sines with their signs; certain is all ones in the lanes whose sine is sure.
-TARABEAD_WIDE inline __attribute__((always_inline)) __m256d FourSines(__m256d x, __m256d& certain) {
-    const __m256d shift = _mm256_set1_pd(RoundingShift);
-    const __m256d signBit = _mm256_set1_pd(-0.0);
+template <int N>
+TARABEAD_WIDE_INLINE F<N> Sines(F<N> x, F<N>& certain) {
+    const F<N> shift = Splat<N>(RoundingShift);
+    const F<N> signBit = Splat<N>(-0.0);
 
     // x = k pi/2 + (rh + rl).
-    const __m256d kShifted = _mm256_add_pd(_mm256_mul_pd(x, _mm256_set1_pd(TwoOverPi)), shift);
-    const __m256d k = _mm256_sub_pd(kShifted, shift);
+    const F<N> kShifted = x * TwoOverPi + shift;
+    const F<N> k = kShifted - shift;
     // x - k C1 is exact: both are multiples of 2^-53 and the difference is below 1.
-    const __m256d r1 = _mm256_fnmadd_pd(k, _mm256_set1_pd(HalfPi1), x);
-    const __m256d p2 = _mm256_mul_pd(k, _mm256_set1_pd(HalfPi2));
-    const __m256d p2Low = _mm256_fmsub_pd(k, _mm256_set1_pd(HalfPi2), p2);
-    const __m256d r2 = _mm256_sub_pd(r1, p2);
-    const __m256d r2Low = _mm256_sub_pd(_mm256_sub_pd(r1, r2), p2);
-    const __m256d rest =
-        _mm256_sub_pd(_mm256_sub_pd(r2Low, p2Low), _mm256_mul_pd(k, _mm256_set1_pd(HalfPi3)));
-    const __m256d rh = _mm256_add_pd(r2, rest);
-    const __m256d rl = _mm256_sub_pd(rest, _mm256_sub_pd(rh, r2));
+    const F<N> r1 = FusedNegMulAdd(k, Splat<N>(HalfPi1), x);
+    const F<N> p2 = k * HalfPi2;
+    const F<N> p2Low = FusedMulSub(k, Splat<N>(HalfPi2), p2);
+    const F<N> r2 = r1 - p2;
+    const F<N> rest = (((r1 - r2) - p2) - p2Low) - k * HalfPi3;
+    const F<N> rh = r2 + rest;
+    const F<N> rl = rest - (rh - r2);
 
     // sin(-r) = -sin r and cos(-r) = cos r: work with |r| and put the sign back at the end.
-    const __m256d rSign = _mm256_and_pd(rh, signBit);
-    const __m256d a = _mm256_andnot_pd(signBit, rh);
-    const __m256d al = _mm256_xor_pd(rl, rSign);
+    const F<N> rSign = rh & signBit;
+    const F<N> a = AndNot(signBit, rh);
+    const F<N> al = rl ^ rSign;
 
     // a = j/64 + b, b exact (j/64 has few bits and lies within a factor two of a).
-    const __m256d jShifted = _mm256_add_pd(_mm256_mul_pd(a, _mm256_set1_pd(64)), shift);
-    const __m256d j = _mm256_min_pd(_mm256_sub_pd(jShifted, shift), _mm256_set1_pd(TableSteps - 1));
-    const __m256d b = _mm256_sub_pd(a, _mm256_mul_pd(j, _mm256_set1_pd(1.0 / 64)));
+    const F<N> j = Min((a * 64 + shift) - shift, Splat<N>(TableSteps - 1));
+    const F<N> b = a - j * (1.0 / 64);
 
     // The table row: (k odd) x 64 + j. The low bits of kShifted are those of k.
-    const __m256i kBits = _mm256_castpd_si256(kShifted);
-    const __m256i odd = _mm256_and_si256(kBits, _mm256_set1_epi64x(1));
-    const __m256i jBits =
-        _mm256_and_si256(_mm256_castpd_si256(_mm256_add_pd(j, shift)), _mm256_set1_epi64x(63));
-    alignas(32) std::int64_t rows[4];
-    _mm256_store_si256(reinterpret_cast<__m256i*>(rows),
-                       _mm256_or_si256(_mm256_slli_epi64(odd, 6), jBits));
-    const __m256d aHigh = LookUp(kRows.AHigh, rows);
-    const __m256d aLow = LookUp(kRows.ALow, rows);
-    const __m256d bHigh = LookUp(kRows.BHigh, rows);
-    const __m256d bLow = LookUp(kRows.BLow, rows);
+    const I<N> kBits = Bits(kShifted);
+    const I<N> odd = kBits & SplatBits<N>(1);
+    alignas(32) std::int64_t rows[4 * N];
+    const I<N> index = ShiftLeft<6>(odd) | (Bits(j + shift) & SplatBits<N>(63));
+    for (int g = 0; g < N; ++g) {
+        _mm256_store_si256(reinterpret_cast<__m256i*>(rows + 4 * g), index.v[g]);
+    }
+    const F<N> aHigh = LookUp<N>(kRows.AHigh, rows);
+    const F<N> aLow = LookUp<N>(kRows.ALow, rows);
+    const F<N> bHigh = LookUp<N>(kRows.BHigh, rows);
+    const F<N> bLow = LookUp<N>(kRows.BLow, rows);
 
     // sin b - b and cos b - 1 by their Taylor series (the next terms are below 2^-81 and 2^-71),
     // cos b - 1 with the first-order effect of al.
-    const __m256d z = _mm256_mul_pd(b, b);
-    __m256d sinTail =
-        _mm256_sub_pd(_mm256_set1_pd(1.0 / 120), _mm256_mul_pd(z, _mm256_set1_pd(1.0 / 5040)));
-    sinTail = _mm256_add_pd(_mm256_set1_pd(-1.0 / 6), _mm256_mul_pd(z, sinTail));
-    sinTail = _mm256_mul_pd(_mm256_mul_pd(b, z), sinTail);
-    __m256d cosTail =
-        _mm256_add_pd(_mm256_set1_pd(-1.0 / 720), _mm256_mul_pd(z, _mm256_set1_pd(1.0 / 40320)));
-    cosTail = _mm256_add_pd(_mm256_set1_pd(1.0 / 24), _mm256_mul_pd(z, cosTail));
-    cosTail = _mm256_add_pd(_mm256_set1_pd(-0.5), _mm256_mul_pd(z, cosTail));
-    cosTail = _mm256_sub_pd(_mm256_mul_pd(z, cosTail), _mm256_mul_pd(b, al));
+    const F<N> z = b * b;
+    const F<N> sinTail = (b * z) * (-1.0 / 6 + z * (1.0 / 120 - z * (1.0 / 5040)));
+    const F<N> cosTail =
+        z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)))) - b * al;
 
     // A + B b exactly as head + headLow + pLow, then the small terms.
-    const __m256d p = _mm256_mul_pd(bHigh, b);
-    const __m256d pLow = _mm256_fmsub_pd(bHigh, b, p);
-    const __m256d head = _mm256_add_pd(aHigh, p);
-    const __m256d headLow = _mm256_sub_pd(p, _mm256_sub_pd(head, aHigh));
-    __m256d small = _mm256_add_pd(_mm256_mul_pd(aHigh, cosTail), _mm256_mul_pd(bHigh, sinTail));
-    small = _mm256_add_pd(_mm256_mul_pd(bLow, b), small);
-    small = _mm256_add_pd(_mm256_mul_pd(bHigh, al), small);
-    small = _mm256_add_pd(aLow, small);
-    small = _mm256_add_pd(pLow, small);
-    const __m256d low = _mm256_add_pd(headLow, small);
-    const __m256d hi = _mm256_add_pd(head, low);
-    const __m256d d = _mm256_add_pd(_mm256_sub_pd(head, hi), low);
+    const F<N> p = bHigh * b;
+    const F<N> pLow = FusedMulSub(bHigh, b, p);
+    const F<N> head = aHigh + p;
+    const F<N> headLow = p - (head - aHigh);
+    const F<N> small =
+        pLow + (aLow + (bHigh * al + (bLow * b + (aHigh * cosTail + bHigh * sinTail))));
+    const F<N> low = headLow + small;
+    const F<N> hi = head + low;
+    const F<N> d = (head - hi) + low;
 
     // Certain lanes: in range, not too near a multiple of pi/2, and far enough from a midpoint.
-    const __m256d absX = _mm256_andnot_pd(signBit, x);
-    certain = _mm256_cmp_pd(absX, _mm256_set1_pd(LargestAngle), _CMP_LT_OQ);
-    certain = _mm256_and_pd(certain, _mm256_cmp_pd(a, _mm256_set1_pd(SmallestReduced), _CMP_GE_OQ));
-    certain = _mm256_and_pd(
-        certain, _mm256_cmp_pd(_mm256_add_pd(hi, _mm256_mul_pd(d, _mm256_set1_pd(CertaintyFactor))),
-                               hi, _CMP_EQ_OQ));
+    certain = Less(AndNot(signBit, x), Splat<N>(LargestAngle)) &
+              NotLess(a, Splat<N>(SmallestReduced)) & Equal(hi + d * CertaintyFactor, hi);
 
     // The sign: negative in quadrants 2 and 3, and for a negative r where the quadrant is even.
-    const __m256i quadrantSign =
-        _mm256_slli_epi64(_mm256_and_si256(kBits, _mm256_set1_epi64x(2)), 62);
-    const __m256i evenMask = _mm256_sub_epi64(odd, _mm256_set1_epi64x(1));
-    const __m256i flip =
-        _mm256_xor_si256(quadrantSign, _mm256_and_si256(_mm256_castpd_si256(rSign), evenMask));
-    return _mm256_xor_pd(hi, _mm256_castsi256_pd(flip));
+    const I<N> flip =
+        ShiftLeft<62>(kBits & SplatBits<N>(2)) ^ (Bits(rSign) & (odd - SplatBits<N>(1)));
+    return hi ^ Doubles(flip);
 }
 
-// All the four-wide work first, with no branch between the groups of four so the processor
-// overlaps them, then std::sin for just the lanes that were not certain.
+template <int N>
+TARABEAD_WIDE_INLINE F<N> Load(const double* at) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_loadu_pd(at + 4 * g);
+    return r;
+}
+
+// All the wide work first, with no branch between the groups so the processor overlaps them,
+// then std::sin for just the lanes that were not certain.
 TARABEAD_WIDE void WideSines(const double* angles, double* sines, std::size_t count,
                              std::size_t* fallbacks) {
     for (std::size_t start = 0; start < count; start += 64) {
         const std::size_t end = std::min(count, start + 64);
         std::uint64_t uncertain = 0;
         std::size_t i = start;
-        for (; i + 4 <= end; i += 4) {
-            __m256d certain;
-            _mm256_storeu_pd(sines + i, FourSines(_mm256_loadu_pd(angles + i), certain));
-            uncertain |= static_cast<std::uint64_t>(~_mm256_movemask_pd(certain) & 15)
-                         << (i - start);
+        for (; i + 8 <= end; i += 8) {
+            F<2> certain;
+            const F<2> sine = Sines(Load<2>(angles + i), certain);
+            for (int g = 0; g < 2; ++g) {
+                _mm256_storeu_pd(sines + i + 4 * g, sine.v[g]);
+                uncertain |= static_cast<std::uint64_t>(~_mm256_movemask_pd(certain.v[g]) & 15)
+                             << (i + 4 * g - start);
+            }
         }
-        if (i < end) {  // the last one to three angles; the other lanes read and write nothing
+        for (; i < end;
+             i += 4) {  // the last one to seven angles; unused lanes read and write nothing
             const __m256i used = _mm256_cmpgt_epi64(
                 _mm256_set1_epi64x(static_cast<long long>(end - i)), _mm256_set_epi64x(3, 2, 1, 0));
-            __m256d certain;
-            _mm256_maskstore_pd(sines + i, used,
-                                FourSines(_mm256_maskload_pd(angles + i, used), certain));
+            F<1> x, certain;
+            x.v[0] = _mm256_maskload_pd(angles + i, used);
+            const F<1> sine = Sines(x, certain);
+            _mm256_maskstore_pd(sines + i, used, sine.v[0]);
             const int lanes = _mm256_movemask_pd(_mm256_castsi256_pd(used));
-            uncertain |= static_cast<std::uint64_t>(~_mm256_movemask_pd(certain) & lanes)
+            uncertain |= static_cast<std::uint64_t>(~_mm256_movemask_pd(certain.v[0]) & lanes)
                          << (i - start);
         }
         for (; uncertain != 0; uncertain &= uncertain - 1) {

@@ -120,22 +120,51 @@ double Term(double sine, double e) {
 }
 
 template <std::size_t... I>
-double SumOfTerms(const double (&arguments)[4], double e, std::index_sequence<I...>) {
-    // All 25 sines in one call, which computes them several at a time.
-    const double angles[LongitudeTermCount] = {Angle<I>(arguments)...};
-    double sines[LongitudeTermCount];
-    SinesOf(angles, sines, LongitudeTermCount);
+void FillAngles(const double (&arguments)[4], double* angles, std::index_sequence<I...>) {
+    ((angles[I] = Angle<I>(arguments)), ...);
+}
+
+template <std::size_t... I>
+double SumOfTerms(const double* sines, double e, std::index_sequence<I...>) {
     double sum = 0;
     ((sum += Term<I>(sines[I], e)), ...);
     return sum;
 }
 
-// Sum of the 25 terms in table order. D, M, M' and F are converted to radians as they are, without
-// first reducing them to one turn.
-double LongitudeSeries(const FundamentalArguments& a) {
+// The angles of the 25 terms, radians. D, M, M' and F are converted to radians as they are,
+// without first reducing them to one turn.
+void SeriesAngles(const FundamentalArguments& a, double* angles) {
     const double arguments[4] = {a.D * DegreesToRadians, a.M * DegreesToRadians,
                                  a.MPrime * DegreesToRadians, a.F * DegreesToRadians};
-    return SumOfTerms(arguments, a.E, std::make_index_sequence<LongitudeTermCount>{});
+    FillAngles(arguments, angles, std::make_index_sequence<LongitudeTermCount>{});
+}
+
+// Sum of the 25 terms in table order, from the sines of their angles.
+double SeriesSum(const double* sines, double e) {
+    return SumOfTerms(sines, e, std::make_index_sequence<LongitudeTermCount>{});
+}
+
+double LongitudeSeries(const FundamentalArguments& a) {
+    double angles[LongitudeTermCount], sines[LongitudeTermCount];
+    SeriesAngles(a, angles);
+    SinesOf(angles, sines, LongitudeTermCount);
+    return SeriesSum(sines, a.E);
+}
+
+// The two angles of the ayanamsa's periodic part, radians: the Sun's mean longitude Ls and the
+// longitude of the Moon's mean ascending node Omega (see Ayanamsa below).
+void AyanamsaAngles(double T, double* angles) {
+    const double omega = 125.044555 - 1934.1361849 * T + 0.0020762 * (T * T);
+    const double ls = 280.466449 + 36000.7698231 * T + 0.0003106 * (T * T);
+    angles[0] = ls * DegreesToRadians;
+    angles[1] = omega * DegreesToRadians;
+}
+
+// The ayanamsa from the sines of its two angles.
+double AyanamsaFromSines(double T, const double* sines) {
+    // Periodic part in seconds of arc.
+    const double p = 1.27 * sines[0] + 17.23 * sines[1];
+    return (p - T * (5025.64 + 1.11 * T) - 85886.27) / 3600;
 }
 
 }  // namespace
@@ -211,15 +240,10 @@ double MoonLongitude(double T) {
 // Range: the polynomials hold for centuries around J2000.0; over 1905 to 2050 the result stays
 //   between about -24.57 and -22.53 degrees.
 double Ayanamsa(double T) {
-    // Longitude of the Moon's mean ascending node and the Sun's mean longitude, degrees.
-    const double omega = 125.044555 - 1934.1361849 * T + 0.0020762 * (T * T);
-    const double ls = 280.466449 + 36000.7698231 * T + 0.0003106 * (T * T);
-    // Periodic part in seconds of arc.
-    const double angles[2] = {ls * DegreesToRadians, omega * DegreesToRadians};
-    double sines[2];
+    double angles[2], sines[2];
+    AyanamsaAngles(T, angles);
     SinesOf(angles, sines, 2);
-    const double p = 1.27 * sines[0] + 17.23 * sines[1];
-    return (p - T * (5025.64 + 1.11 * T) - 85886.27) / 3600;
+    return AyanamsaFromSines(T, sines);
 }
 
 BirthMoment BirthMomentOf(const BirthDetails& details) {
@@ -261,11 +285,16 @@ MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details) {
     r.MPrime = a.MPrime;
     r.F = a.F;
     r.E = a.E;
-    r.Sigma = LongitudeSeries(a);
+    // The 25 sines of the series and the 2 of the ayanamsa in one call.
+    double angles[LongitudeTermCount + 2], sines[LongitudeTermCount + 2];
+    SeriesAngles(a, angles);
+    AyanamsaAngles(r.T, angles + LongitudeTermCount);
+    SinesOf(angles, sines, LongitudeTermCount + 2);
+    r.Sigma = SeriesSum(sines, a.E);
     r.Lambda = WrapLongitude(a.LPrime + r.Sigma);
 
     // Sidereal longitude and the 13 deg 20' division it falls in.
-    r.Correction = Ayanamsa(r.T);
+    r.Correction = AyanamsaFromSines(r.T, sines + LongitudeTermCount);
     r.Sidereal = SiderealLongitude(r.Lambda, r.Correction);
     r.Quotient = (60 * r.Sidereal) / 800;
     r.Index = NakshatraIndex(r.Sidereal);
