@@ -240,12 +240,12 @@ constexpr double LargestAngle = 32768;
 // Below this reduced angle the relative error of the reduction could grow; std::sin takes over.
 constexpr double SmallestReduced = 0x1p-20;
 // The certainty test: a computed sine hi + d (|d| at most half a unit in the last place of hi)
-// is returned as hi only when hi + 1.19 d still rounds to hi, that is when |d| is below 0.42 of
-// a unit in the last place. The true sine then lies more than 0.08 units from the midpoint
-// between two doubles: 0.0005 covers the error of the computation here (about 2^-64 of the sine),
-// the rest the C library's own (its sine is within 0.55 units in the last place), so both round
-// to the same double.
-constexpr double CertaintyFactor = 1.19;
+// is returned as hi only when hi + 1.136 d still rounds to hi, that is when |d| is below 0.44 of
+// a unit in the last place. The true sine then lies more than 0.06 units from the midpoint
+// between two doubles. The computation here is good to about 0.0002 units, and the C library's
+// sine to about 0.55 units (its own figure; 0.5155 was the worst seen here over 3 x 10^8 angles
+// of this range), so where the test passes both round to the same double.
+constexpr double CertaintyFactor = 1.136;
 
 #define TARABEAD_WIDE __attribute__((target("avx2,fma")))
 #define TARABEAD_WIDE_INLINE TARABEAD_WIDE inline __attribute__((always_inline))

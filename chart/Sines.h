@@ -1,11 +1,11 @@
-// Sines of many angles at once, each bit for bit what std::sin returns for it, several times
+// Sines of many angles at once, each bit for bit what std::sin returns for it, and several times
 // faster than calling std::sin for each.
 //
-// The batch companion's cost is almost all sines: 27 per reading. SinesOf works on four angles at
-// a time (AVX2 and FMA, where the processor has them) and computes each sine to about 2^-60 of
-// its size. Where that leaves no doubt which double the C library returns, it returns that
-// double; where the sine lies too close to the midpoint between two doubles (about one angle in
-// six), and on processors without AVX2 and FMA, it calls std::sin itself.
+// A reading's calculation is mostly sines: 27 of them. SinesOf works on four angles at a time
+// (with AVX2 and FMA, where the processor has them) and computes each sine to about 0.0002 of a
+// unit in its last place. Where that leaves no doubt which double the C library returns, it
+// returns that double; where the sine lies too close to the midpoint between two doubles (about
+// one angle in eight), and on processors without AVX2 and FMA, it calls std::sin itself.
 #pragma once
 
 #include <cstddef>

@@ -68,9 +68,9 @@ TEST(Sines, FourWidePathReturnsTheLibrarysSineBitForBit) {
     detail::WideSinesOf(angles.data(), sines.data(), angles.size(), &fallbacks);
     const long first = FirstDifference(angles, sines);
     EXPECT_EQ(first, -1) << "angle " << std::hexfloat << angles[static_cast<std::size_t>(first)];
-    // About one sine in six is left to the library; far more would mean the certainty test or
+    // About one sine in eight is left to the library; far more would mean the certainty test or
     // the computation before it has gone wrong, and the speed with it.
-    EXPECT_LT(static_cast<double>(fallbacks) / static_cast<double>(angles.size()), 0.2);
+    EXPECT_LT(static_cast<double>(fallbacks) / static_cast<double>(angles.size()), 0.16);
 }
 
 TEST(Sines, AnyCountWritesExactlyItsOwnSines) {

@@ -67,6 +67,9 @@ std::string Number(double value) {
     return {buffer, WriteDouble17(buffer, value)};
 }
 
+// Whether text is exactly the one character c (a test the batch makes several times a row).
+inline bool IsOneChar(std::string_view text, char c) { return text.size() == 1 && text[0] == c; }
+
 std::optional<int> InRange(std::string_view text, std::size_t maxDigits, int low, int high) {
     const auto value = Digits(text, maxDigits);
     if (!value || *value < low || *value > high) return std::nullopt;
@@ -102,7 +105,9 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
     if (!deg) return {std::nullopt, "the longitude degrees must be 1 to 3 digits"};
     const auto arcMin = Digits(lonMin, 3);
     if (!arcMin) return {std::nullopt, "the longitude minutes must be 1 to 3 digits"};
-    if (lonDir != "E" && lonDir != "W") return {std::nullopt, "the longitude side must be E or W"};
+    if (!IsOneChar(lonDir, 'E') && !IsOneChar(lonDir, 'W')) {
+        return {std::nullopt, "the longitude side must be E or W"};
+    }
 
     const zones::TimeZoneRow& row = zones::TimeZoneTable()[*zone];
     BirthDetails b;
@@ -118,7 +123,7 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
     b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
     b.LongitudeDegrees = static_cast<std::int16_t>(*deg);
     b.LongitudeMinutes = static_cast<std::int16_t>(*arcMin);
-    b.LongitudeEast = lonDir == "E";
+    b.LongitudeEast = IsOneChar(lonDir, 'E');
     b.DaylightSaving = dst;
     return {b, {}};
 }
@@ -496,8 +501,8 @@ std::string_view CheckRow(const CsvReader& reader, ParsedBirth& parsed,
         return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
     }
     const std::string_view* f = reader.Fields();
-    if (f[9] != "0" && f[9] != "1") return "dst must be 0 or 1";
-    parsed = ParseBirth(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9] == "1");
+    if (!IsOneChar(f[9], '0') && !IsOneChar(f[9], '1')) return "dst must be 0 or 1";
+    parsed = ParseBirth(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], IsOneChar(f[9], '1'));
     return parsed.Error;
 }
 

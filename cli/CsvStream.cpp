@@ -125,6 +125,13 @@ char* WriteDouble17(char* out, double value) {
         return std::to_chars(out, out + Double17Room, value, std::chars_format::general, 17).ptr;
     };
     if (!(magnitude >= 1e-15 && magnitude < 1e17)) return general();
+    // A whole number below 10^16 (such as a day number) is its own digits.
+    if (magnitude >= 1 && magnitude < 1e16) {
+        const auto whole = static_cast<std::int64_t>(value);
+        if (static_cast<double>(whole) == value) {
+            return std::to_chars(out, out + Double17Room, whole).ptr;
+        }
+    }
     std::uint64_t bits;
     std::memcpy(&bits, &value, sizeof bits);
     const int biased = static_cast<int>((bits >> 52) & 0x7FF);

@@ -46,6 +46,10 @@ TEST(WriteDouble17, WritesWhatPrintfWritesAtTheEdges) {
         {"T of 1 January 2000, 00:00 at 10 h east", -0.00002509696554871093},
         {"UT with a recurring third", 23.983333333333334},
         {"whole day number", 2432413.0},
+        {"largest whole number written digit by digit", 9999999999999998.0},
+        {"10^16, the first whole number of the general way", 1e16},
+        {"2^53", 9007199254740992.0},
+        {"just above a whole number", std::nextafter(2432413.0, 3e6)},
         {"largest finite", 1.7976931348623157e308},
         {"smallest normal", 2.2250738585072014e-308},
         {"smallest subnormal", 4.9406564584124654e-324},
@@ -74,6 +78,7 @@ TEST(WriteDouble17, WritesWhatPrintfWritesOnRandomValues) {
         for (int i = 0; i < 50000; ++i) {
             const double value = uniform(random);
             ASSERT_EQ(Written17(value), Printf17(value)) << Printf17(value);
+            ASSERT_EQ(Written17(std::trunc(value)), Printf17(std::trunc(value))) << Printf17(value);
         }
     }
 }
@@ -124,7 +129,8 @@ std::string Records(const std::string& text, std::size_t chunk) {
     while (reader.Next() == CsvReader::Result::Record) {
         shown += std::to_string(reader.Line) + ':';
         for (std::size_t i = 0; i < reader.KeptFields(); ++i) {
-            shown += (i ? "|" : "") + std::string(reader.Fields()[i]);
+            if (i) shown += '|';
+            shown += reader.Fields()[i];
         }
         if (reader.FieldCount > reader.KeptFields()) {
             shown += " (" + std::to_string(reader.FieldCount) + " fields)";
