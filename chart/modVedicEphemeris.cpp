@@ -1,5 +1,6 @@
 #include "chart/modVedicEphemeris.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -270,14 +271,16 @@ double SiderealLongitude(double lambda, double correction) {
 
 int NakshatraIndex(double sidereal) { return static_cast<int>(std::floor((60 * sidereal) / 800)); }
 
-MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details) {
-    MoonNakshatraResult r{};
+namespace {
+
+constexpr std::size_t SinesPerReading = LongitudeTermCount + 2;  // the series, then the ayanamsa
+
+// The first half of a reading: the moment, the fundamental arguments and the 27 angles.
+void BeginReading(const BirthDetails& details, MoonNakshatraResult& r, double* angles) {
     const BirthMoment moment = BirthMomentOf(details);
     r.UT = moment.UT;
     r.JDN = moment.JDN;
     r.T = moment.T;
-
-    // Tropical longitude of the Moon.
     const FundamentalArguments a = ArgumentsAt(r.T);
     r.LPrime = a.LPrime;
     r.D = a.D;
@@ -285,13 +288,15 @@ MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details) {
     r.MPrime = a.MPrime;
     r.F = a.F;
     r.E = a.E;
-    // The 25 sines of the series and the 2 of the ayanamsa in one call.
-    double angles[LongitudeTermCount + 2], sines[LongitudeTermCount + 2];
     SeriesAngles(a, angles);
     AyanamsaAngles(r.T, angles + LongitudeTermCount);
-    SinesOf(angles, sines, LongitudeTermCount + 2);
-    r.Sigma = SeriesSum(sines, a.E);
-    r.Lambda = WrapLongitude(a.LPrime + r.Sigma);
+}
+
+// The second half, from the sines of those angles.
+void FinishReading(MoonNakshatraResult& r, const double* sines) {
+    // Tropical longitude of the Moon.
+    r.Sigma = SeriesSum(sines, r.E);
+    r.Lambda = WrapLongitude(r.LPrime + r.Sigma);
 
     // Sidereal longitude and the 13 deg 20' division it falls in.
     r.Correction = AyanamsaFromSines(r.T, sines + LongitudeTermCount);
@@ -299,7 +304,32 @@ MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details) {
     r.Quotient = (60 * r.Sidereal) / 800;
     r.Index = NakshatraIndex(r.Sidereal);
     r.Name = NakshatraNames.at(static_cast<std::size_t>(r.Index));
+}
+
+}  // namespace
+
+MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details) {
+    MoonNakshatraResult r{};
+    ComputeMoonNakshatras(&details, &r, 1);
     return r;
+}
+
+void ComputeMoonNakshatras(const BirthDetails* details, MoonNakshatraResult* results,
+                           std::size_t count) {
+    // Up to 32 readings at a time: all their sines in one call, which works best on many.
+    constexpr std::size_t Group = 32;
+    double angles[Group * SinesPerReading], sines[Group * SinesPerReading];
+    for (std::size_t first = 0; first < count; first += Group) {
+        const std::size_t n = std::min(Group, count - first);
+        for (std::size_t i = 0; i < n; ++i) {
+            results[first + i] = MoonNakshatraResult{};
+            BeginReading(details[first + i], results[first + i], angles + i * SinesPerReading);
+        }
+        SinesOf(angles, sines, n * SinesPerReading);
+        for (std::size_t i = 0; i < n; ++i) {
+            FinishReading(results[first + i], sines + i * SinesPerReading);
+        }
+    }
 }
 
 void ComputeMoonNakshatra() {

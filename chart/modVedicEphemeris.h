@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -113,6 +114,11 @@ int NakshatraIndex(double sidereal);
 
 /// The whole calculation for one set of birth details, without touching any module state.
 MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details);
+
+/// The same for count sets at once (results[i] for details[i]), each result bit for bit the one
+/// above; faster per reading, as the sines of many readings are computed together.
+void ComputeMoonNakshatras(const BirthDetails* details, MoonNakshatraResult* results,
+                           std::size_t count);
 
 /// Reads the shared BirthDetails of the current reading and sets MoonNakshatraName (both in
 /// shell/core/ModuleState.h).

@@ -172,6 +172,43 @@ TEST(MoonLongitude, AgreesWithMeeusWorkedExampleWithinTheTruncation) {
     EXPECT_LT(lambda, 133.162655);  // the left-out terms are positive at this moment
 }
 
+// Many readings at once give each reading's own result, to the last bit of every quantity, in
+// groups of any size and with any count left over.
+TEST(ComputeMoonNakshatras, EachResultIsTheSingleReadingsBitForBit) {
+    std::mt19937_64 random(27);
+    const auto pick = [&random](int low, int high) {
+        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    std::vector<BirthDetails> births(77);
+    for (BirthDetails& b : births) {
+        b.Day = pick(1, 28);
+        b.Month = pick(1, 12);
+        b.Year = pick(1905, 2050);
+        b.Hour = pick(0, 24);
+        b.Minute = pick(0, 59);
+        b.ZoneHours = pick(0, 14);
+        b.ZoneMinutes = pick(0, 1) * 30;
+        b.ZoneEast = pick(0, 1) == 1;
+        b.DaylightSaving = pick(0, 1) == 1;
+    }
+    std::vector<MoonNakshatraResult> together(births.size());
+    ComputeMoonNakshatras(births.data(), together.data(), births.size());
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (std::size_t i = 0; i < births.size(); ++i) {
+        const MoonNakshatraResult alone = ComputeMoonNakshatra(births[i]);
+        const MoonNakshatraResult& r = together[i];
+        for (auto field :
+             {&MoonNakshatraResult::UT, &MoonNakshatraResult::JDN, &MoonNakshatraResult::T,
+              &MoonNakshatraResult::LPrime, &MoonNakshatraResult::Sigma,
+              &MoonNakshatraResult::Lambda, &MoonNakshatraResult::Correction,
+              &MoonNakshatraResult::Sidereal, &MoonNakshatraResult::Quotient}) {
+            ASSERT_EQ(bits(r.*field), bits(alone.*field)) << "reading " << i;
+        }
+        ASSERT_EQ(r.Index, alone.Index);
+        ASSERT_EQ(r.Name, alone.Name);
+    }
+}
+
 TEST(Ayanamsa, AtTheEpoch) { EXPECT_EQ(Ayanamsa(0), -23.853725713528487); }
 
 TEST(MoonLongitude, StaysWithinOneTurnOverTheAcceptedYears) {

@@ -547,6 +547,44 @@ int Batch(const Arguments& args, Streams& io) {
         out.Put(kErrorColumn);
         out.Put('\n');
 
+        // Rows that pass their checks wait in a group, so that their readings are computed
+        // together (several times faster than one by one); the group is written, in input
+        // order, when it is full, before a refused row, and at the end. The waiting rows'
+        // input fields are copied, as the reader reuses its buffer.
+        constexpr std::size_t GroupSize = 64;
+        std::vector<BirthDetails> births;
+        std::vector<Result> results(GroupSize);
+        std::vector<std::size_t> inputEnds;  // where each waiting row's input text ends
+        std::string inputs;
+        births.reserve(GroupSize);
+        inputEnds.reserve(GroupSize);
+        auto writeGroup = [&] {
+            eph::ComputeMoonNakshatras(births.data(), results.data(), births.size());
+            std::size_t begin = 0;
+            for (std::size_t row = 0; row < births.size(); ++row) {
+                out.Put(std::string_view(inputs).substr(begin, inputEnds[row] - begin));
+                begin = inputEnds[row];
+                const Result& r = results[row];
+                for (const ResultColumn& column : kResultColumns) {
+                    column.Put(out, r);
+                    out.Put(',');
+                }
+                if (crossings) {
+                    const eph::MoonCertainty moon = eph::MoonCertaintyAt(r.T);
+                    out.PutInt(moon.Position.Pada);
+                    out.Put(',');
+                    out.Put(eph::IsoUtcText(moon.EnteredT));
+                    out.Put(',');
+                    out.Put(eph::IsoUtcText(moon.LeavesT));
+                    out.Put(',');
+                }
+                out.Put('\n');
+            }
+            births.clear();
+            inputEnds.clear();
+            inputs.clear();
+        };
+
         std::array<char, 64> scratch;
         ParsedBirth parsed;
         while (!out.Failed()) {
@@ -574,32 +612,21 @@ int Batch(const Arguments& args, Streams& io) {
                     adjacent = fields[i].data() + fields[i].size() + 1 == fields[i + 1].data();
                 }
                 if (adjacent) {
-                    out.Put({fields[0].data(),
-                             static_cast<std::size_t>(fields[last].data() + fields[last].size() -
-                                                      fields[0].data())});
-                    out.Put(',');
+                    inputs.append(fields[0].data(),
+                                  static_cast<std::size_t>(fields[last].data() +
+                                                           fields[last].size() - fields[0].data()));
+                    inputs += ',';
                 } else {
                     for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
-                        out.Put(fields[i]);
-                        out.Put(',');
+                        inputs += fields[i];
+                        inputs += ',';
                     }
                 }
-                const Result r = eph::ComputeMoonNakshatra(*parsed.Details);
-                for (const ResultColumn& column : kResultColumns) {
-                    column.Put(out, r);
-                    out.Put(',');
-                }
-                if (crossings) {
-                    const eph::MoonCertainty moon = eph::MoonCertaintyAt(r.T);
-                    out.PutInt(moon.Position.Pada);
-                    out.Put(',');
-                    out.Put(eph::IsoUtcText(moon.EnteredT));
-                    out.Put(',');
-                    out.Put(eph::IsoUtcText(moon.LeavesT));
-                    out.Put(',');
-                }
-                out.Put('\n');
+                inputEnds.push_back(inputs.size());
+                births.push_back(*parsed.Details);
+                if (births.size() == GroupSize) writeGroup();
             } else {
+                writeGroup();
                 for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
                     if (i < reader.KeptFields()) out.PutField(fields[i]);
                     out.Put(',');
@@ -613,6 +640,7 @@ int Batch(const Arguments& args, Streams& io) {
                 anyFailed = true;
             }
         }
+        writeGroup();
         if (!out.Flush()) {
             output.Fail();
             return Fail(io.Err, output.Error);
