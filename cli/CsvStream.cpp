@@ -207,13 +207,13 @@ char* WriteDouble17(char* out, double value) {
         put17(out);
         return out + whole;
     }
-    // Every digit one place to the right, then the whole part back in front of the point.
-    put17(out + 1);
-    out[0] = first;
-    for (int i = 1; i < whole; ++i) {
-        out[i] = static_cast<char>(i <= 8 ? high >> (8 * (i - 1)) : low >> (8 * (i - 9)));
-    }
+    // The whole part, the point, then the rest: two fixed 16-byte copies from the digits laid
+    // out once, each writing past its part (room the next copy or the text's end allows).
+    char laidOut[33] = {};
+    put17(laidOut);
+    std::memcpy(out, laidOut, 16);
     out[whole] = '.';
+    std::memcpy(out + whole + 1, laidOut + whole, 16);
     return out + count + 1;
 }
 
