@@ -199,32 +199,32 @@ constexpr double kCosLow[51] = {
 };
 }  // namespace table
 
-constexpr int TableSteps = 51;
-constexpr int Stride = 64;  // one row of the lookup tables per parity of the quadrant
+constexpr int TableSteps = 51;  // j = 0 to 50; the lookup rows also hold j = -50 to -1
+constexpr int Stride = 128;     // rows of the lookup table per parity of the quadrant
 
-// The lookup rows. With r = j/64 + b, a sine of the angle is A cos b + B sin b, where for an even
+// One lookup row. With r = j/64 + b, the sine of the angle is A cos b + B sin b, where for an even
 // quadrant A = sin(j/64) and B = cos(j/64), and for an odd one A = cos(j/64) and B = -sin(j/64).
-// Row 0 holds the even quadrants, row 1 the odd ones; entries past j = 50 are never read.
-struct LookupRows {
-    std::array<double, 2 * Stride> AHigh{}, ALow{}, BHigh{}, BLow{};
+// Each as a double-double (High + Low); the four in one 32-byte row, read with one load.
+struct alignas(32) LookupRow {
+    double AHigh, ALow, BHigh, BLow;
 };
 
-constexpr LookupRows MakeLookupRows() {
-    LookupRows rows;
-    for (int j = 0; j < TableSteps; ++j) {
-        rows.AHigh[j] = table::kSinHigh[j];
-        rows.ALow[j] = table::kSinLow[j];
-        rows.BHigh[j] = table::kCosHigh[j];
-        rows.BLow[j] = table::kCosLow[j];
-        rows.AHigh[Stride + j] = table::kCosHigh[j];
-        rows.ALow[Stride + j] = table::kCosLow[j];
-        rows.BHigh[Stride + j] = -table::kSinHigh[j];
-        rows.BLow[Stride + j] = -table::kSinLow[j];
+// Rows parity x Stride + (j + 50) for j = -50 to 50 (sin(-x) = -sin x, cos(-x) = cos x); the
+// rows in between are never read.
+constexpr std::array<LookupRow, 2 * Stride> MakeLookupRows() {
+    std::array<LookupRow, 2 * Stride> rows{};
+    for (int j = -(TableSteps - 1); j < TableSteps; ++j) {
+        const int n = j < 0 ? -j : j;
+        const double sign = j < 0 ? -1 : 1;
+        const double sinHigh = sign * table::kSinHigh[n], sinLow = sign * table::kSinLow[n];
+        const double cosHigh = table::kCosHigh[n], cosLow = table::kCosLow[n];
+        rows[j + 50] = {sinHigh, sinLow, cosHigh, cosLow};
+        rows[Stride + j + 50] = {cosHigh, cosLow, -sinHigh, -sinLow};
     }
     return rows;
 }
 
-alignas(64) constexpr LookupRows kRows = MakeLookupRows();
+alignas(64) constexpr std::array<LookupRow, 2 * Stride> kRows = MakeLookupRows();
 
 // pi/2 as the sum of three doubles (C1 the double nearest pi/2, C2 the double nearest the rest,
 // C3 the double nearest what then remains; together they miss pi/2 by less than 2^-163), and 2/pi.
@@ -272,6 +272,7 @@ TARABEAD_LANEWISE(F, operator+, F, F, _mm256_add_pd)
 TARABEAD_LANEWISE(F, operator-, F, F, _mm256_sub_pd)
 TARABEAD_LANEWISE(F, operator*, F, F, _mm256_mul_pd)
 TARABEAD_LANEWISE(F, Min, F, F, _mm256_min_pd)
+TARABEAD_LANEWISE(F, Max, F, F, _mm256_max_pd)
 TARABEAD_LANEWISE(F, operator&, F, F, _mm256_and_pd)
 TARABEAD_LANEWISE(F, operator^, F, F, _mm256_xor_pd)
 TARABEAD_LANEWISE(F, AndNot, F, F, _mm256_andnot_pd)  // ~a & b
@@ -305,7 +306,13 @@ template <int N>
 TARABEAD_WIDE_INLINE F<N> operator-(double a, F<N> b) {
     return Splat<N>(a) - b;
 }
-// a x b - c and c - a x b, each rounded once.
+// a x b + c, a x b - c and c - a x b, each rounded once.
+template <int N>
+TARABEAD_WIDE_INLINE F<N> FusedMulAdd(F<N> a, F<N> b, F<N> c) {
+    F<N> r;
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_fmadd_pd(a.v[g], b.v[g], c.v[g]);
+    return r;
+}
 template <int N>
 TARABEAD_WIDE_INLINE F<N> FusedMulSub(F<N> a, F<N> b, F<N> c) {
     F<N> r;
@@ -355,16 +362,22 @@ TARABEAD_WIDE_INLINE F<N> Equal(F<N> a, F<N> b) {
     for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_EQ_OQ);
     return r;
 }
-// Table lookups as plain loads rather than a gather instruction, which is slow on many processors.
-template <int N>
-TARABEAD_WIDE_INLINE F<N> LookUp(const std::array<double, 2 * Stride>& table,
-                                 const std::int64_t (&rows)[4 * N]) {
-    F<N> r;
-    for (int g = 0; g < N; ++g) {
-        r.v[g] = _mm256_set_pd(table[rows[4 * g + 3]], table[rows[4 * g + 2]],
-                               table[rows[4 * g + 1]], table[rows[4 * g]]);
-    }
-    return r;
+// The table rows of four lanes: one load per lane and a 4 x 4 transpose (a gather instruction
+// would be slow on many processors).
+struct TableValues {
+    __m256d AHigh, ALow, BHigh, BLow;
+};
+TARABEAD_WIDE_INLINE TableValues LookUp(const std::int64_t* rows) {
+    const __m256d e0 = _mm256_load_pd(&kRows[static_cast<std::size_t>(rows[0])].AHigh);
+    const __m256d e1 = _mm256_load_pd(&kRows[static_cast<std::size_t>(rows[1])].AHigh);
+    const __m256d e2 = _mm256_load_pd(&kRows[static_cast<std::size_t>(rows[2])].AHigh);
+    const __m256d e3 = _mm256_load_pd(&kRows[static_cast<std::size_t>(rows[3])].AHigh);
+    const __m256d highs01 = _mm256_unpacklo_pd(e0, e1), lows01 = _mm256_unpackhi_pd(e0, e1);
+    const __m256d highs23 = _mm256_unpacklo_pd(e2, e3), lows23 = _mm256_unpackhi_pd(e2, e3);
+    return {_mm256_permute2f128_pd(highs01, highs23, 0x20),
+            _mm256_permute2f128_pd(lows01, lows23, 0x20),
+            _mm256_permute2f128_pd(highs01, highs23, 0x31),
+            _mm256_permute2f128_pd(lows01, lows23, 0x31)};
 }
 
 // 4 N sines. Each angle x = k pi/2 + r with |r| <= pi/4 is reduced in double-double arithmetic
@@ -375,7 +388,6 @@ TARABEAD_WIDE_INLINE F<N> LookUp(const std::array<double, 2 * Stride>& table,
 template <int N>
 TARABEAD_WIDE_INLINE F<N> Sines(F<N> x, F<N>& certain) {
     const F<N> shift = Splat<N>(RoundingShift);
-    const F<N> signBit = Splat<N>(-0.0);
 
     // x = k pi/2 + (rh + rl).
     const F<N> kShifted = x * TwoOverPi + shift;
@@ -389,54 +401,60 @@ TARABEAD_WIDE_INLINE F<N> Sines(F<N> x, F<N>& certain) {
     const F<N> rh = r2 + rest;
     const F<N> rl = rest - (rh - r2);
 
-    // sin(-r) = -sin r and cos(-r) = cos r: work with |r| and put the sign back at the end.
-    const F<N> rSign = rh & signBit;
-    const F<N> a = AndNot(signBit, rh);
-    const F<N> al = rl ^ rSign;
+    // r = j/64 + b, b exact (j/64 has few bits and lies within a factor two of r). j is kept
+    // within the table, which only lanes left to std::sin could leave.
+    const F<N> tableShift = Splat<N>(RoundingShift + (TableSteps - 1));
+    const F<N> jRounded = (rh * 64 + tableShift) - tableShift;
+    const F<N> j = Min(Max(jRounded, Splat<N>(-(TableSteps - 1))), Splat<N>(TableSteps - 1));
+    const F<N> b = rh - j * (1.0 / 64);
 
-    // a = j/64 + b, b exact (j/64 has few bits and lies within a factor two of a).
-    const F<N> j = Min((a * 64 + shift) - shift, Splat<N>(TableSteps - 1));
-    const F<N> b = a - j * (1.0 / 64);
-
-    // The table row: (k odd) x 64 + j. The low bits of kShifted are those of k.
+    // The table row: (k odd) x Stride + j + 50. The low bits of kShifted are those of k.
     const I<N> kBits = Bits(kShifted);
     const I<N> odd = kBits & SplatBits<N>(1);
     alignas(32) std::int64_t rows[4 * N];
-    const I<N> index = ShiftLeft<6>(odd) | (Bits(j + shift) & SplatBits<N>(63));
+    const I<N> index = ShiftLeft<7>(odd) | (Bits(j + tableShift) & SplatBits<N>(Stride - 1));
+    F<N> aHigh, aLow, bHigh, bLow;
     for (int g = 0; g < N; ++g) {
         _mm256_store_si256(reinterpret_cast<__m256i*>(rows + 4 * g), index.v[g]);
+        const TableValues t = LookUp(rows + 4 * g);
+        aHigh.v[g] = t.AHigh;
+        aLow.v[g] = t.ALow;
+        bHigh.v[g] = t.BHigh;
+        bLow.v[g] = t.BLow;
     }
-    const F<N> aHigh = LookUp<N>(kRows.AHigh, rows);
-    const F<N> aLow = LookUp<N>(kRows.ALow, rows);
-    const F<N> bHigh = LookUp<N>(kRows.BHigh, rows);
-    const F<N> bLow = LookUp<N>(kRows.BLow, rows);
 
     // sin b - b and cos b - 1 by their Taylor series (the next terms are below 2^-81 and 2^-71),
-    // cos b - 1 with the first-order effect of al.
+    // cos b - 1 with the first-order effect of rl.
     const F<N> z = b * b;
-    const F<N> sinTail = (b * z) * (-1.0 / 6 + z * (1.0 / 120 - z * (1.0 / 5040)));
-    const F<N> cosTail =
-        z * (-0.5 + z * (1.0 / 24 + z * (-1.0 / 720 + z * (1.0 / 40320)))) - b * al;
+    const F<N> sinTail =
+        (b * z) * FusedMulAdd(z, FusedNegMulAdd(z, Splat<N>(1.0 / 5040), Splat<N>(1.0 / 120)),
+                              Splat<N>(-1.0 / 6));
+    F<N> cosTail = FusedMulAdd(z, Splat<N>(1.0 / 40320), Splat<N>(-1.0 / 720));
+    cosTail = FusedMulAdd(z, cosTail, Splat<N>(1.0 / 24));
+    cosTail = FusedMulAdd(z, cosTail, Splat<N>(-0.5));
+    cosTail = FusedMulSub(z, cosTail, b * rl);
 
     // A + B b exactly as head + headLow + pLow, then the small terms.
     const F<N> p = bHigh * b;
     const F<N> pLow = FusedMulSub(bHigh, b, p);
     const F<N> head = aHigh + p;
     const F<N> headLow = p - (head - aHigh);
-    const F<N> small =
-        pLow + (aLow + (bHigh * al + (bLow * b + (aHigh * cosTail + bHigh * sinTail))));
+    F<N> small = FusedMulAdd(aHigh, cosTail, bHigh * sinTail);
+    small = FusedMulAdd(bLow, b, small);
+    small = FusedMulAdd(bHigh, rl, small);
+    small = pLow + (aLow + small);
     const F<N> low = headLow + small;
     const F<N> hi = head + low;
     const F<N> d = (head - hi) + low;
 
     // Certain lanes: in range, not too near a multiple of pi/2, and far enough from a midpoint.
+    const F<N> signBit = Splat<N>(-0.0);
     certain = Less(AndNot(signBit, x), Splat<N>(LargestAngle)) &
-              NotLess(a, Splat<N>(SmallestReduced)) & Equal(hi + d * CertaintyFactor, hi);
+              NotLess(AndNot(signBit, rh), Splat<N>(SmallestReduced)) &
+              Equal(hi + d * CertaintyFactor, hi);
 
-    // The sign: negative in quadrants 2 and 3, and for a negative r where the quadrant is even.
-    const I<N> flip =
-        ShiftLeft<62>(kBits & SplatBits<N>(2)) ^ (Bits(rSign) & (odd - SplatBits<N>(1)));
-    return hi ^ Doubles(flip);
+    // Negative in quadrants 2 and 3.
+    return hi ^ Doubles(ShiftLeft<62>(kBits & SplatBits<N>(2)));
 }
 
 template <int N>
