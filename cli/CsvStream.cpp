@@ -94,7 +94,10 @@ inline std::uint64_t ScaledRounded(std::uint64_t mantissa, int exponent, int q) 
     const auto quotient = static_cast<std::uint64_t>(product >> shift);
     const UInt128 remainder = product & ((one << shift) - 1);
     const UInt128 half = one << (shift - 1);
-    return quotient + ((remainder > half || (remainder == half && (quotient & 1))) ? 1 : 0);
+    // Bitwise rather than short-circuit: which way a value rounds is a coin toss for the branch
+    // predictor.
+    const bool up = (remainder > half) | ((remainder == half) & ((quotient & 1) != 0));
+    return quotient + static_cast<std::uint64_t>(up);
 }
 
 // The eight decimal digits of n < 10^8, leading zeros included, as ASCII in one word with the
@@ -148,7 +151,9 @@ char* WriteDouble17(char* out, double value) {
     // inexact power have misled it, until the rounded digits number exactly 17.
     const int topBit = exponent + 63 - __builtin_clzll(mantissa);
     int decimalExponent = (topBit * 78913) >> 18;
-    if (decimalExponent < 16 && magnitude >= kPowersOfTen[decimalExponent + 17]) ++decimalExponent;
+    if (decimalExponent < 16) {
+        decimalExponent += static_cast<int>(magnitude >= kPowersOfTen[decimalExponent + 17]);
+    }
     std::uint64_t digits = ScaledRounded(mantissa, exponent, 16 - decimalExponent);
     while (digits < kTen16 || digits > kTen17) {
         decimalExponent += digits < kTen16 ? -1 : 1;
