@@ -292,18 +292,27 @@ void BeginReading(const BirthDetails& details, MoonNakshatraResult& r, double* a
     AyanamsaAngles(r.T, angles + LongitudeTermCount);
 }
 
-// The second half, from the sines of those angles.
-void FinishReading(MoonNakshatraResult& r, const double* sines) {
+// The second half, from the sines of those angles, for n readings at once. Each step runs over
+// all the readings before the next begins: a reading's steps wait on each other (divisions
+// among them), while the readings are independent and so keep the processor busy.
+void FinishReadings(MoonNakshatraResult* results, const double* sines, std::size_t n) {
     // Tropical longitude of the Moon.
-    r.Sigma = SeriesSum(sines, r.E);
-    r.Lambda = WrapLongitude(r.LPrime + r.Sigma);
-
+    for (std::size_t i = 0; i < n; ++i) {
+        results[i].Sigma = SeriesSum(sines + i * SinesPerReading, results[i].E);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        MoonNakshatraResult& r = results[i];
+        r.Lambda = WrapLongitude(r.LPrime + r.Sigma);
+        r.Correction = AyanamsaFromSines(r.T, sines + i * SinesPerReading + LongitudeTermCount);
+    }
     // Sidereal longitude and the 13 deg 20' division it falls in.
-    r.Correction = AyanamsaFromSines(r.T, sines + LongitudeTermCount);
-    r.Sidereal = SiderealLongitude(r.Lambda, r.Correction);
-    r.Quotient = (60 * r.Sidereal) / 800;
-    r.Index = NakshatraIndex(r.Sidereal);
-    r.Name = NakshatraNames.at(static_cast<std::size_t>(r.Index));
+    for (std::size_t i = 0; i < n; ++i) {
+        MoonNakshatraResult& r = results[i];
+        r.Sidereal = SiderealLongitude(r.Lambda, r.Correction);
+        r.Quotient = (60 * r.Sidereal) / 800;
+        r.Index = NakshatraIndex(r.Sidereal);
+        r.Name = NakshatraNames.at(static_cast<std::size_t>(r.Index));
+    }
 }
 
 }  // namespace
@@ -326,9 +335,7 @@ void ComputeMoonNakshatras(const BirthDetails* details, MoonNakshatraResult* res
             BeginReading(details[first + i], results[first + i], angles + i * SinesPerReading);
         }
         SinesOf(angles, sines, n * SinesPerReading);
-        for (std::size_t i = 0; i < n; ++i) {
-            FinishReading(results[first + i], sines + i * SinesPerReading);
-        }
+        FinishReadings(results + first, sines, n);
     }
 }
 
