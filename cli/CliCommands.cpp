@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -78,6 +79,28 @@ std::optional<int> InRange(std::string_view text, std::size_t maxDigits, int low
 
 std::string ErrnoText() { return std::strerror(errno); }
 
+// The birth details from checked numbers.
+BirthDetails BirthFromNumbers(int day, int month, int year, int hour, int minute, int zoneRow,
+                              int lonDeg, int lonMin, bool east, bool dst) {
+    const zones::TimeZoneRow& row = zones::TimeZoneTable()[static_cast<std::size_t>(zoneRow)];
+    BirthDetails b;
+    b.Day = static_cast<std::int16_t>(day);
+    b.Month = static_cast<std::int16_t>(month);
+    b.Year = static_cast<std::int16_t>(year);
+    b.Hour = static_cast<std::int16_t>(hour);
+    b.Minute = static_cast<std::int16_t>(minute);
+    const zones::ZoneMagnitude magnitude = zones::ZoneMagnitudeOf(row.Hours, row.Minutes);
+    b.ZoneHours = magnitude.Hours;
+    b.ZoneMinutes = magnitude.Minutes;
+    // The list counts hours behind Universal Time as positive: a negative row is east.
+    b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
+    b.LongitudeDegrees = static_cast<std::int16_t>(lonDeg);
+    b.LongitudeMinutes = static_cast<std::int16_t>(lonMin);
+    b.LongitudeEast = east;
+    b.DaylightSaving = dst;
+    return b;
+}
+
 }  // namespace
 
 ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string_view year,
@@ -109,23 +132,9 @@ ParsedBirth ParseBirth(std::string_view day, std::string_view month, std::string
         return {std::nullopt, "the longitude side must be E or W"};
     }
 
-    const zones::TimeZoneRow& row = zones::TimeZoneTable()[*zone];
-    BirthDetails b;
-    b.Day = static_cast<std::int16_t>(*d);
-    b.Month = static_cast<std::int16_t>(*m);
-    b.Year = static_cast<std::int16_t>(*y);
-    b.Hour = static_cast<std::int16_t>(*h);
-    b.Minute = static_cast<std::int16_t>(*min);
-    const zones::ZoneMagnitude magnitude = zones::ZoneMagnitudeOf(row.Hours, row.Minutes);
-    b.ZoneHours = magnitude.Hours;
-    b.ZoneMinutes = magnitude.Minutes;
-    // The list counts hours behind Universal Time as positive: a negative row is east.
-    b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
-    b.LongitudeDegrees = static_cast<std::int16_t>(*deg);
-    b.LongitudeMinutes = static_cast<std::int16_t>(*arcMin);
-    b.LongitudeEast = IsOneChar(lonDir, 'E');
-    b.DaylightSaving = dst;
-    return {b, {}};
+    return {
+        BirthFromNumbers(*d, *m, *y, *h, *min, *zone, *deg, *arcMin, IsOneChar(lonDir, 'E'), dst),
+        {}};
 }
 
 const std::string* Arguments::Value(std::string_view name) const {
@@ -486,6 +495,26 @@ std::string JoinedResultHeader() {
     return header;
 }
 
+// The number in a field of one to maxDigits (at most 4) digits, or -1 for anything else. The
+// field lies in a CsvReader's buffer, which may be read CsvReader::Padding bytes past its end, so
+// it is loaded as one word and its digits checked and combined in all bytes at once.
+int PaddedDigits(std::string_view field, std::size_t maxDigits) {
+    static_assert(CsvReader::Padding >= 8 && std::endian::native == std::endian::little);
+    const std::size_t n = field.size();
+    if (n - 1 >= maxDigits) return -1;  // empty, or too long
+    std::uint64_t word;
+    std::memcpy(&word, field.data(), sizeof word);
+    const std::uint64_t keep = (std::uint64_t{1} << (8 * n)) - 1;
+    const std::uint64_t values = (word ^ 0x3030303030303030ULL) & keep;  // '0'..'9' -> 0..9
+    // A byte above 9 sets its top bit when 0x76 is added (those from 0x80 have it already).
+    if (((values + 0x7676767676767676ULL) | values) & 0x8080808080808080ULL & keep) return -1;
+    // The digits right-aligned in four bytes d0 d1 d2 d3 (d0 first in memory), then pairs
+    // 10 d0 + d1 and 10 d2 + d3, then the number.
+    const std::uint64_t x = values << (8 * (4 - n));
+    const std::uint64_t pairs = (x * 10 + (x >> 8)) & 0x00FF00FFULL;
+    return static_cast<int>((pairs * 100 + (pairs >> 16)) & 0xFFFF);
+}
+
 // The reason a batch row is refused, or empty; scratch holds a reason that has to be composed.
 std::string_view CheckRow(const CsvReader& reader, ParsedBirth& parsed,
                           std::array<char, 64>& scratch) {
@@ -501,6 +530,27 @@ std::string_view CheckRow(const CsvReader& reader, ParsedBirth& parsed,
         return {scratch.data(), static_cast<std::size_t>(end - scratch.data())};
     }
     const std::string_view* f = reader.Fields();
+    // The usual row, plain digits in range, read field by field in one word each; anything else
+    // goes the general way, which names the first problem.
+    {
+        const int year = PaddedDigits(f[2], 4), month = PaddedDigits(f[1], 2),
+                  day = PaddedDigits(f[0], 2), hour = PaddedDigits(f[3], 2),
+                  minute = PaddedDigits(f[4], 2), zone = PaddedDigits(f[5], 2),
+                  lonDeg = PaddedDigits(f[6], 3), lonMin = PaddedDigits(f[7], 3);
+        const bool east = IsOneChar(f[8], 'E'), dst = IsOneChar(f[9], '1');
+        const bool plain = (year >= FirstYear) & (year <= LastYear) & (month >= 1) & (month <= 12) &
+                           (day >= 1) & (day <= LastDay) & (hour >= 0) & (hour <= LastHour) &
+                           (minute >= 0) & (minute <= LastMinute) & (zone >= 0) &
+                           (zone < static_cast<int>(zones::TimeZoneCount)) & (lonDeg >= 0) &
+                           (lonMin >= 0) & (east | IsOneChar(f[8], 'W')) &
+                           (dst | IsOneChar(f[9], '0'));
+        if (plain && CalendarCheck(day - 1, month - 1, year).empty()) {
+            parsed = {
+                BirthFromNumbers(day, month, year, hour, minute, zone, lonDeg, lonMin, east, dst),
+                {}};
+            return {};
+        }
+    }
     if (!IsOneChar(f[9], '0') && !IsOneChar(f[9], '1')) return "dst must be 0 or 1";
     parsed = ParseBirth(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], IsOneChar(f[9], '1'));
     return parsed.Error;

@@ -692,6 +692,69 @@ TEST(Batch, NumbersAreThoseOfTheCalculationAsPrintfWritesThem) {
     EXPECT_EQ(r.out, expected);
 }
 
+// Rows with odd fields: every row is judged as the one-row check judges it (the same details,
+// or the same first problem), whatever the way the batch reads it.
+TEST(Batch, OddFieldsAreJudgedAsTheRowCheckJudgesThem) {
+    const std::vector<std::string> numbers = {
+        "0",   "00",   "000",  "0000", "1",    "01",   "001",  "9",    "12",   "13",       "24",
+        "25",  "29",   "31",   "32",   "59",   "60",   "70",   "71",   "99",   "100",      "180",
+        "999", "1000", "1904", "1905", "1947", "2050", "2051", "9999", "",     "a",        "1a",
+        "a1",  "-1",   "+1",   "1.5",  "1e3",  "0x1",  ":",    "/",    "\x7f", "\xc3\xa9", "12345"};
+    const std::vector<std::string> sides = {"E", "W", "e", "w", "EW", "", "0"};
+    const std::vector<std::string> dsts = {"0", "1", "2", "", "01", "x"};
+    std::mt19937 random(16);
+    auto any = [&random](const std::vector<std::string>& pool) {
+        return pool[std::uniform_int_distribution<std::size_t>(0, pool.size() - 1)(random)];
+    };
+    // Mostly plausible values, so that some rows pass, with an odd one now and then.
+    auto number = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(0, 7)(random) == 0
+                   ? any(numbers)
+                   : std::to_string(std::uniform_int_distribution<int>(low, high)(random));
+    };
+    auto oddly = [&](const std::vector<std::string>& pool) {
+        return std::uniform_int_distribution<int>(0, 7)(random) == 0 ? any(pool)
+                                                                     : any({pool[0], pool[1]});
+    };
+    std::string input = "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n";
+    std::string expected = kHeaderOut;
+    int good = 0, bad = 0;
+    for (int row = 0; row < 3000; ++row) {
+        const std::string f[10] = {number(1, 28), number(1, 12), number(1905, 2050), number(0, 24),
+                                   number(0, 59), number(0, 70), number(0, 180),     number(0, 59),
+                                   oddly(sides),  oddly(dsts)};
+        std::string fields;
+        for (const std::string& field : f) fields += field + ',';
+        input += fields.substr(0, fields.size() - 1) + '\n';
+        std::string reason;
+        std::optional<BirthDetails> details;
+        if (f[9] != "0" && f[9] != "1") {
+            reason = "dst must be 0 or 1";
+        } else {
+            const ParsedBirth parsed =
+                ParseBirth(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9] == "1");
+            details = parsed.Details;
+            reason = parsed.Error;
+        }
+        if (!details) {
+            ++bad;
+            // A reason with a comma comes back quoted.
+            expected += fields + ",,,,,,,," +
+                        (reason.find(',') == std::string::npos ? reason : '"' + reason + '"') +
+                        '\n';
+            continue;
+        }
+        ++good;
+        const auto r = modVedicEphemeris::ComputeMoonNakshatra(*details);
+        expected += fields + Printf17(r.UT) + ',' + Printf17(r.JDN) + ',' + Printf17(r.T) + ',' +
+                    Printf17(r.Lambda) + ',' + Printf17(r.Correction) + ',' + Printf17(r.Sidereal) +
+                    ',' + std::to_string(r.Index) + ',' + std::string(r.Name) + ",\n";
+    }
+    EXPECT_GT(good, 100);
+    EXPECT_GT(bad, 100);
+    EXPECT_EQ(RunWith({"batch"}, input).out, expected);
+}
+
 // --crossings puts pada, entered and leaves before the error column; every other column stays
 // byte for byte as without it, and refused rows leave the three empty.
 TEST(Batch, CrossingsAddThePadaAndTheInstantsBeforeTheErrorColumn) {

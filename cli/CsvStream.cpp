@@ -252,8 +252,8 @@ bool CsvReader::Fill() {
         End -= Begin;
         Begin = 0;
     }
-    if (Buffer.size() - End < kReadBlock / 4) Buffer.resize(Buffer.size() * 2);
-    const std::ptrdiff_t got = Source.Read(Buffer.data() + End, Buffer.size() - End);
+    if (Buffer.size() - End < kReadBlock / 4 + Padding) Buffer.resize(Buffer.size() * 2);
+    const std::ptrdiff_t got = Source.Read(Buffer.data() + End, Buffer.size() - End - Padding);
     if (got <= 0) {
         AtEnd = true;
         return got == 0;

@@ -88,6 +88,9 @@ class CsvReader {
   public:
     static constexpr std::size_t MaxFields = 32;
     static constexpr std::size_t MaxRecordBytes = std::size_t{16} << 20;
+    /// Every field of a record can be read up to this many bytes past its end (what lies there
+    /// is unspecified), so that short fields can be loaded in one word.
+    static constexpr std::size_t Padding = 8;
 
     explicit CsvReader(ByteSource& source);
 
