@@ -498,7 +498,8 @@ std::string JoinedResultHeader() {
 // The number in a field of one to maxDigits (at most 4) digits, or -1 for anything else. The
 // field lies in a CsvReader's buffer, which may be read CsvReader::Padding bytes past its end, so
 // it is loaded as one word and its digits checked and combined in all bytes at once.
-int PaddedDigits(std::string_view field, std::size_t maxDigits) {
+inline __attribute__((always_inline)) int PaddedDigits(std::string_view field,
+                                                       std::size_t maxDigits) {
     static_assert(CsvReader::Padding >= 8 && std::endian::native == std::endian::little);
     const std::size_t n = field.size();
     if (n - 1 >= maxDigits) return -1;  // empty, or too long
