@@ -510,9 +510,13 @@ bool ProcessorHasWideSines() {
 
 }  // namespace
 
+namespace {
+bool WideSinesWanted = true;
+}  // namespace
+
 void SinesOf(const double* angles, double* sines, std::size_t count) {
 #if defined(__x86_64__)
-    if (ProcessorHasWideSines()) {
+    if (WideSinesWanted && ProcessorHasWideSines()) {
         WideSines(angles, sines, count, nullptr);
         return;
     }
@@ -529,6 +533,8 @@ bool WideSinesAvailable() {
     return false;
 #endif
 }
+
+void UseWideSines(bool use) { WideSinesWanted = use; }
 
 void WideSinesOf(const double* angles, double* sines, std::size_t count, std::size_t* fallbacks) {
 #if defined(__x86_64__)

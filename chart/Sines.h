@@ -18,6 +18,10 @@ void SinesOf(const double* angles, double* sines, std::size_t count);
 namespace detail {
 /// The four-wide path alone, for the tests: false when the processor lacks AVX2 or FMA.
 bool WideSinesAvailable();
+/// Whether SinesOf may use the four-wide path (the default); false makes it call std::sin for
+/// every angle, so a check can compare whole calculations done both ways. Not for use while
+/// another thread computes.
+void UseWideSines(bool use);
 /// Runs the four-wide path on count angles, or does nothing when it is not available.
 /// Reports how many sines it had to hand to std::sin through fallbacks, when not null.
 void WideSinesOf(const double* angles, double* sines, std::size_t count, std::size_t* fallbacks);

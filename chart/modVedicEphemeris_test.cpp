@@ -10,6 +10,7 @@
 #include <random>
 #include <vector>
 
+#include "chart/Sines.h"
 #include "shell/core/ModuleState.h"
 #include "shell/core/testing/Births.h"
 
@@ -172,14 +173,12 @@ TEST(MoonLongitude, AgreesWithMeeusWorkedExampleWithinTheTruncation) {
     EXPECT_LT(lambda, 133.162655);  // the left-out terms are positive at this moment
 }
 
-// Many readings at once give each reading's own result, to the last bit of every quantity, in
-// groups of any size and with any count left over.
-TEST(ComputeMoonNakshatras, EachResultIsTheSingleReadingsBitForBit) {
-    std::mt19937_64 random(27);
+std::vector<BirthDetails> RandomBirths(std::size_t count, unsigned seed) {
+    std::mt19937_64 random(seed);
     const auto pick = [&random](int low, int high) {
         return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random));
     };
-    std::vector<BirthDetails> births(77);
+    std::vector<BirthDetails> births(count);
     for (BirthDetails& b : births) {
         b.Day = pick(1, 28);
         b.Month = pick(1, 12);
@@ -187,25 +186,47 @@ TEST(ComputeMoonNakshatras, EachResultIsTheSingleReadingsBitForBit) {
         b.Hour = pick(0, 24);
         b.Minute = pick(0, 59);
         b.ZoneHours = pick(0, 14);
-        b.ZoneMinutes = pick(0, 1) * 30;
+        b.ZoneMinutes = static_cast<std::int16_t>(pick(0, 2) * 15);
         b.ZoneEast = pick(0, 1) == 1;
         b.DaylightSaving = pick(0, 1) == 1;
     }
+    return births;
+}
+
+// Whether two results agree in every quantity, to the last bit.
+bool SameBits(const MoonNakshatraResult& a, const MoonNakshatraResult& b) {
+    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
+    for (auto field : {&MoonNakshatraResult::UT, &MoonNakshatraResult::JDN, &MoonNakshatraResult::T,
+                       &MoonNakshatraResult::LPrime, &MoonNakshatraResult::Sigma,
+                       &MoonNakshatraResult::Lambda, &MoonNakshatraResult::Correction,
+                       &MoonNakshatraResult::Sidereal, &MoonNakshatraResult::Quotient}) {
+        if (bits(a.*field) != bits(b.*field)) return false;
+    }
+    return a.Index == b.Index && a.Name == b.Name;
+}
+
+// Many readings at once give each reading's own result, to the last bit of every quantity, in
+// groups of any size and with any count left over.
+TEST(ComputeMoonNakshatras, EachResultIsTheSingleReadingsBitForBit) {
+    const std::vector<BirthDetails> births = RandomBirths(77, 27);
     std::vector<MoonNakshatraResult> together(births.size());
     ComputeMoonNakshatras(births.data(), together.data(), births.size());
-    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
     for (std::size_t i = 0; i < births.size(); ++i) {
-        const MoonNakshatraResult alone = ComputeMoonNakshatra(births[i]);
-        const MoonNakshatraResult& r = together[i];
-        for (auto field :
-             {&MoonNakshatraResult::UT, &MoonNakshatraResult::JDN, &MoonNakshatraResult::T,
-              &MoonNakshatraResult::LPrime, &MoonNakshatraResult::Sigma,
-              &MoonNakshatraResult::Lambda, &MoonNakshatraResult::Correction,
-              &MoonNakshatraResult::Sidereal, &MoonNakshatraResult::Quotient}) {
-            ASSERT_EQ(bits(r.*field), bits(alone.*field)) << "reading " << i;
-        }
-        ASSERT_EQ(r.Index, alone.Index);
-        ASSERT_EQ(r.Name, alone.Name);
+        ASSERT_TRUE(SameBits(together[i], ComputeMoonNakshatra(births[i]))) << "reading " << i;
+    }
+}
+
+// The fast sines change nothing: readings spread over every accepted date and time come out
+// the same, to the last bit, as with the C library's std::sin for every angle.
+TEST(ComputeMoonNakshatras, TheSameAsWithTheLibrarysSines) {
+    const std::vector<BirthDetails> births = RandomBirths(40'000, 1947);
+    std::vector<MoonNakshatraResult> fast(births.size()), library(births.size());
+    ComputeMoonNakshatras(births.data(), fast.data(), births.size());
+    detail::UseWideSines(false);
+    ComputeMoonNakshatras(births.data(), library.data(), births.size());
+    detail::UseWideSines(true);
+    for (std::size_t i = 0; i < births.size(); ++i) {
+        ASSERT_TRUE(SameBits(fast[i], library[i])) << "reading " << i;
     }
 }
 
