@@ -1,10 +1,12 @@
-// Cost of one reading's calculation against its floor: the 25 series sines plus the two sines of
-// the ayanamsa, which no implementation of the same series can avoid.
+// Cost of a reading's calculation, one at a time and in groups as the batch runs it, against
+// its 27 sines (the 25 of the series and the 2 of the ayanamsa), computed by the C library's
+// std::sin one after another and by SinesOf.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <vector>
 
+#include "chart/Sines.h"
 #include "chart/modVedicEphemeris.h"
 
 namespace {
@@ -44,8 +46,22 @@ void BM_FullCalculation(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCalculation);
 
-// The same 27 sines on the same arguments, with nothing else around them.
-void BM_SinesOnly(benchmark::State& state) {
+// The calculation as the batch runs it: 64 readings at a time (items are readings).
+void BM_CalculationsInGroups(benchmark::State& state) {
+    const auto inputs = Inputs();
+    std::vector<MoonNakshatraResult> results(64);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        ComputeMoonNakshatras(&inputs[i], results.data(), 64);
+        i = (i + 64) & 1023;
+        benchmark::DoNotOptimize(results.data());
+    }
+    state.SetItemsProcessed(state.iterations() * 64);
+}
+BENCHMARK(BM_CalculationsInGroups);
+
+// The 27 angles of each input: the 25 of the series and the 2 of the ayanamsa.
+std::vector<std::array<double, 27>> Angles() {
     const auto inputs = Inputs();
     std::vector<double> ts;
     for (const auto& b : inputs) ts.push_back(ComputeMoonNakshatra(b).T);
@@ -67,6 +83,12 @@ void BM_SinesOnly(benchmark::State& state) {
         args[n][25] = (280.466449 + 36000.7698231 * t) * DegreesToRadians;
         args[n][26] = (125.044555 - 1934.1361849 * t) * DegreesToRadians;
     }
+    return args;
+}
+
+// A reading's 27 sines by the C library's std::sin, one after another.
+void BM_LibrarySines(benchmark::State& state) {
+    const auto args = Angles();
     std::size_t i = 0;
     for (auto _ : state) {
         const auto& a = args[i++ & 1023];
@@ -75,7 +97,23 @@ void BM_SinesOnly(benchmark::State& state) {
         benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_SinesOnly);
+BENCHMARK(BM_LibrarySines);
+
+// The same 27 sines by SinesOf, a reading at a time and 32 readings at a time (items are
+// readings).
+void BM_FastSines(benchmark::State& state) {
+    const auto args = Angles();
+    const auto readings = static_cast<std::size_t>(state.range(0));
+    std::vector<double> sines(27 * readings);
+    std::size_t i = 0;
+    for (auto _ : state) {
+        SinesOf(args[i].data(), sines.data(), 27 * readings);
+        i = (i + readings) & 1023;
+        benchmark::DoNotOptimize(sines.data());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_FastSines)->Arg(1)->Arg(32);
 
 }  // namespace
 
