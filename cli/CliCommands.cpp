@@ -539,12 +539,12 @@ std::string_view CheckRow(const CsvReader& reader, ParsedBirth& parsed,
                   minute = PaddedDigits(f[4], 2), zone = PaddedDigits(f[5], 2),
                   lonDeg = PaddedDigits(f[6], 3), lonMin = PaddedDigits(f[7], 3);
         const bool east = IsOneChar(f[8], 'E'), dst = IsOneChar(f[9], '1');
-        const bool plain = (year >= FirstYear) & (year <= LastYear) & (month >= 1) & (month <= 12) &
-                           (day >= 1) & (day <= LastDay) & (hour >= 0) & (hour <= LastHour) &
-                           (minute >= 0) & (minute <= LastMinute) & (zone >= 0) &
-                           (zone < static_cast<int>(zones::TimeZoneCount)) & (lonDeg >= 0) &
-                           (lonMin >= 0) & (east | IsOneChar(f[8], 'W')) &
-                           (dst | IsOneChar(f[9], '0'));
+        const bool plain = year >= FirstYear && year <= LastYear && month >= 1 && month <= 12 &&
+                           day >= 1 && day <= LastDay && hour >= 0 && hour <= LastHour &&
+                           minute >= 0 && minute <= LastMinute && zone >= 0 &&
+                           zone < static_cast<int>(zones::TimeZoneCount) && lonDeg >= 0 &&
+                           lonMin >= 0 && (east || IsOneChar(f[8], 'W')) &&
+                           (dst || IsOneChar(f[9], '0'));
         if (plain && CalendarCheck(day - 1, month - 1, year).empty()) {
             parsed = {
                 BirthFromNumbers(day, month, year, hour, minute, zone, lonDeg, lonMin, east, dst),
