@@ -278,8 +278,6 @@ TARABEAD_LANEWISE(F, operator^, F, F, _mm256_xor_pd)
 TARABEAD_LANEWISE(F, AndNot, F, F, _mm256_andnot_pd)  // ~a & b
 TARABEAD_LANEWISE(I, operator&, I, I, _mm256_and_si256)
 TARABEAD_LANEWISE(I, operator|, I, I, _mm256_or_si256)
-TARABEAD_LANEWISE(I, operator^, I, I, _mm256_xor_si256)
-TARABEAD_LANEWISE(I, operator-, I, I, _mm256_sub_epi64)
 #undef TARABEAD_LANEWISE
 
 template <int N>
@@ -298,33 +296,18 @@ template <int N>
 TARABEAD_WIDE_INLINE F<N> operator*(F<N> a, double b) {
     return a * Splat<N>(b);
 }
-template <int N>
-TARABEAD_WIDE_INLINE F<N> operator+(double a, F<N> b) {
-    return Splat<N>(a) + b;
-}
-template <int N>
-TARABEAD_WIDE_INLINE F<N> operator-(double a, F<N> b) {
-    return Splat<N>(a) - b;
-}
 // a x b + c, a x b - c and c - a x b, each rounded once.
-template <int N>
-TARABEAD_WIDE_INLINE F<N> FusedMulAdd(F<N> a, F<N> b, F<N> c) {
-    F<N> r;
-    for (int g = 0; g < N; ++g) r.v[g] = _mm256_fmadd_pd(a.v[g], b.v[g], c.v[g]);
-    return r;
-}
-template <int N>
-TARABEAD_WIDE_INLINE F<N> FusedMulSub(F<N> a, F<N> b, F<N> c) {
-    F<N> r;
-    for (int g = 0; g < N; ++g) r.v[g] = _mm256_fmsub_pd(a.v[g], b.v[g], c.v[g]);
-    return r;
-}
-template <int N>
-TARABEAD_WIDE_INLINE F<N> FusedNegMulAdd(F<N> a, F<N> b, F<N> c) {
-    F<N> r;
-    for (int g = 0; g < N; ++g) r.v[g] = _mm256_fnmadd_pd(a.v[g], b.v[g], c.v[g]);
-    return r;
-}
+#define TARABEAD_FUSED(name, expression)                                         \
+    template <int N>                                                             \
+    TARABEAD_WIDE_INLINE F<N> name(F<N> a, F<N> b, F<N> c) {                     \
+        F<N> r;                                                                  \
+        for (int g = 0; g < N; ++g) r.v[g] = expression(a.v[g], b.v[g], c.v[g]); \
+        return r;                                                                \
+    }
+TARABEAD_FUSED(FusedMulAdd, _mm256_fmadd_pd)
+TARABEAD_FUSED(FusedMulSub, _mm256_fmsub_pd)
+TARABEAD_FUSED(FusedNegMulAdd, _mm256_fnmadd_pd)
+#undef TARABEAD_FUSED
 template <int N>
 TARABEAD_WIDE_INLINE I<N> Bits(F<N> a) {
     I<N> r;
@@ -343,23 +326,11 @@ TARABEAD_WIDE_INLINE I<N> ShiftLeft(I<N> a) {
     for (int g = 0; g < N; ++g) r.v[g] = _mm256_slli_epi64(a.v[g], Shift);
     return r;
 }
-// All ones where a < b, a >= b, a == b.
-template <int N>
-TARABEAD_WIDE_INLINE F<N> Less(F<N> a, F<N> b) {
+// All ones where a and b compare as Predicate says (_CMP_LT_OQ, ...), else zero.
+template <int Predicate, int N>
+TARABEAD_WIDE_INLINE F<N> Compare(F<N> a, F<N> b) {
     F<N> r;
-    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_LT_OQ);
-    return r;
-}
-template <int N>
-TARABEAD_WIDE_INLINE F<N> NotLess(F<N> a, F<N> b) {
-    F<N> r;
-    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_GE_OQ);
-    return r;
-}
-template <int N>
-TARABEAD_WIDE_INLINE F<N> Equal(F<N> a, F<N> b) {
-    F<N> r;
-    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], _CMP_EQ_OQ);
+    for (int g = 0; g < N; ++g) r.v[g] = _mm256_cmp_pd(a.v[g], b.v[g], Predicate);
     return r;
 }
 // The table rows of four lanes: one load per lane and a 4 x 4 transpose (a gather instruction
@@ -449,9 +420,9 @@ TARABEAD_WIDE_INLINE F<N> Sines(F<N> x, F<N>& certain) {
 
     // Certain lanes: in range, not too near a multiple of pi/2, and far enough from a midpoint.
     const F<N> signBit = Splat<N>(-0.0);
-    certain = Less(AndNot(signBit, x), Splat<N>(LargestAngle)) &
-              NotLess(AndNot(signBit, rh), Splat<N>(SmallestReduced)) &
-              Equal(hi + d * CertaintyFactor, hi);
+    certain = Compare<_CMP_LT_OQ>(AndNot(signBit, x), Splat<N>(LargestAngle)) &
+              Compare<_CMP_GE_OQ>(AndNot(signBit, rh), Splat<N>(SmallestReduced)) &
+              Compare<_CMP_EQ_OQ>(hi + d * CertaintyFactor, hi);
 
     // Negative in quadrants 2 and 3.
     return hi ^ Doubles(ShiftLeft<62>(kBits & SplatBits<N>(2)));

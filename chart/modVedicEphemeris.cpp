@@ -168,10 +168,6 @@ double AyanamsaFromSines(double T, const double* sines) {
     return (p - T * (5025.64 + 1.11 * T) - 85886.27) / 3600;
 }
 
-}  // namespace
-
-namespace {
-
 // std::fmod(x, 360), bit for bit, without the library's bit-by-bit loop for the sizes the series
 // produces. For |x| < 2^40 the quotient q = trunc(x / 360) is a whole number of turns below 2^32,
 // so 360 q is exact, and x - 360 q, a multiple of x's last place smaller than x, is exact too.

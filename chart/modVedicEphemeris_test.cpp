@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/Sines.h"
+#include "chart/testing/Readings.h"
 #include "shell/core/ModuleState.h"
 #include "shell/core/testing/Births.h"
 
@@ -175,34 +176,9 @@ TEST(MoonLongitude, AgreesWithMeeusWorkedExampleWithinTheTruncation) {
 
 std::vector<BirthDetails> RandomBirths(std::size_t count, unsigned seed) {
     std::mt19937_64 random(seed);
-    const auto pick = [&random](int low, int high) {
-        return static_cast<std::int16_t>(std::uniform_int_distribution<int>(low, high)(random));
-    };
     std::vector<BirthDetails> births(count);
-    for (BirthDetails& b : births) {
-        b.Day = pick(1, 28);
-        b.Month = pick(1, 12);
-        b.Year = pick(1905, 2050);
-        b.Hour = pick(0, 24);
-        b.Minute = pick(0, 59);
-        b.ZoneHours = pick(0, 14);
-        b.ZoneMinutes = static_cast<std::int16_t>(pick(0, 2) * 15);
-        b.ZoneEast = pick(0, 1) == 1;
-        b.DaylightSaving = pick(0, 1) == 1;
-    }
+    for (BirthDetails& b : births) b = testing::RandomBirth(random);
     return births;
-}
-
-// Whether two results agree in every quantity, to the last bit.
-bool SameBits(const MoonNakshatraResult& a, const MoonNakshatraResult& b) {
-    const auto bits = [](double v) { return std::bit_cast<std::uint64_t>(v); };
-    for (auto field : {&MoonNakshatraResult::UT, &MoonNakshatraResult::JDN, &MoonNakshatraResult::T,
-                       &MoonNakshatraResult::LPrime, &MoonNakshatraResult::Sigma,
-                       &MoonNakshatraResult::Lambda, &MoonNakshatraResult::Correction,
-                       &MoonNakshatraResult::Sidereal, &MoonNakshatraResult::Quotient}) {
-        if (bits(a.*field) != bits(b.*field)) return false;
-    }
-    return a.Index == b.Index && a.Name == b.Name;
 }
 
 // Many readings at once give each reading's own result, to the last bit of every quantity, in
@@ -212,7 +188,8 @@ TEST(ComputeMoonNakshatras, EachResultIsTheSingleReadingsBitForBit) {
     std::vector<MoonNakshatraResult> together(births.size());
     ComputeMoonNakshatras(births.data(), together.data(), births.size());
     for (std::size_t i = 0; i < births.size(); ++i) {
-        ASSERT_TRUE(SameBits(together[i], ComputeMoonNakshatra(births[i]))) << "reading " << i;
+        ASSERT_TRUE(testing::SameBits(together[i], ComputeMoonNakshatra(births[i])))
+            << "reading " << i;
     }
 }
 
@@ -226,7 +203,7 @@ TEST(ComputeMoonNakshatras, TheSameAsWithTheLibrarysSines) {
     ComputeMoonNakshatras(births.data(), library.data(), births.size());
     detail::UseWideSines(true);
     for (std::size_t i = 0; i < births.size(); ++i) {
-        ASSERT_TRUE(SameBits(fast[i], library[i])) << "reading " << i;
+        ASSERT_TRUE(testing::SameBits(fast[i], library[i])) << "reading " << i;
     }
 }
 
