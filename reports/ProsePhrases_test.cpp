@@ -264,5 +264,22 @@ TEST(ProsePhrases, BeadTextsAreWrittenBeadByBead) {
                                << " beads" << Report(lines);
 }
 
+TEST(ProsePhrases, PlanetReadingsAreWrittenPlanetByPlanet) {
+    // Beads of one planet print the same reading, so each of the seven readings counts once,
+    // under its planet.
+    std::set<std::string, std::less<>> names;
+    for (const MukhiRow& row : MukhiTable()) AddNames(names, row.Planet);
+    std::vector<Row> rows;
+    std::set<std::string_view> seen;
+    for (const MukhiRow& r : MukhiTable()) {
+        if (r.PlanetReading == "NA" || !seen.insert(r.PlanetReading).second) continue;
+        rows.push_back(Row{std::string(r.Planet), {r.PlanetReading}, names});
+    }
+    ASSERT_EQ(rows.size(), 7u);
+    const auto lines = Recurring(rows);
+    EXPECT_TRUE(lines.empty()) << lines.size() << " phrases recur in more than " << kMaxRows
+                               << " planet readings" << Report(lines);
+}
+
 }  // namespace
 }  // namespace tarabead

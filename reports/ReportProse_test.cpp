@@ -2,7 +2,9 @@
 // length, in its own row, and no paragraph written twice.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <map>
 #include <string>
 #include <vector>
@@ -167,6 +169,48 @@ TEST(MukhiProse, TextsNameTheirOwnBead) {
             named = named || at == 0 || row.Ritual[at - 1] == ' ';
         }
         EXPECT_TRUE(named) << row.Ritual;
+    }
+}
+
+std::string Lower(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return lower;
+}
+
+// Whether a word of the text begins with the phrase: "fever" is found in "fevers", not in
+// "afeverish".
+bool HasWordStartingWith(std::string_view text, std::string_view phrase) {
+    for (std::size_t at = text.find(phrase); at != std::string_view::npos;
+         at = text.find(phrase, at + 1)) {
+        if (at == 0 || std::isalpha(static_cast<unsigned char>(text[at - 1])) == 0) return true;
+    }
+    return false;
+}
+
+TEST(MukhiProse, AnAilmentNamedInADescriptionStandsBesideADoctor) {
+    // A description tells what tradition associates with the bead. Once it names an ill from the
+    // bead's own list, it also says that a doctor is needed: the bead is never the treatment.
+    constexpr std::array<std::string_view, 4> doctorWords{"doctor", "physician", "specialist",
+                                                          "medical"};
+    for (const MukhiRow& row : MukhiTable()) {
+        const std::string text = Lower(row.Description);
+        std::string named;
+        std::string_view ailments = row.Ailments;
+        while (!ailments.empty()) {
+            const std::size_t comma = ailments.find(',');
+            std::string_view item = ailments.substr(0, comma);
+            ailments = comma == std::string_view::npos ? "" : ailments.substr(comma + 1);
+            while (item.starts_with(' ')) item.remove_prefix(1);
+            while (item.ends_with(' ')) item.remove_suffix(1);
+            if (!item.empty() && HasWordStartingWith(text, Lower(item))) {
+                named += (named.empty() ? "" : ", ") + std::string(item);
+            }
+        }
+        if (named.empty()) continue;
+        const bool doctor = std::any_of(doctorWords.begin(), doctorWords.end(),
+                                        [&text](std::string_view w) { return HasWord(text, w); });
+        EXPECT_TRUE(doctor) << row.Name << " names " << named << " with no word of a doctor";
     }
 }
 
