@@ -1,7 +1,9 @@
 // A reading end to end: the request from the main window, saving and opening reading files, the
 // place search, and the Universal Time line under the zone list.
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
@@ -432,6 +434,50 @@ class ReadingFilesTest : public QObject {
         QVERIFY(main_->isVisible());
     }
 
+    // A reading handed over while a box is open over the result window (the box's event loop
+    // delivers the hand-over) must not destroy that window under its box: it is shown once the
+    // box has closed. Once, this freed the box's owner while the box still ran.
+    void handedOverReadingWaitsForAnOpenBox() {
+        ShowReadingOf("Hasta");
+        WriteFile(Path("empty.tbx"), QByteArray());
+        WriteFile(Path("next.tbx"), QByteArray(result::ReadingFileBytes("Revati").c_str()));
+        QPointer<QWidget> owner;
+        bool ownerOutlivedItsBox = false;
+        dialogs_.WhileNextMessageShows = [&](QWidget* boxOwner) {
+            owner = boxOwner;
+            main_->ShowHandedOverReading(Path("next.tbx"));
+            // What the box's own event loop would do with a window closed meanwhile.
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ownerOutlivedItsBox = !owner.isNull();
+        };
+        main_->ShowHandedOverReading(Path("empty.tbx"));
+        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QVERIFY(ownerOutlivedItsBox);
+        QCOMPARE(shared::NakshatraName, std::string("Hasta"));
+        // Box closed: the waiting reading comes.
+        QTRY_COMPARE(shared::NakshatraName, std::string("Revati"));
+        QVERIFY(Result() && Result()->isVisible());
+        QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(owner.isNull());  // the old window is gone once its box is
+    }
+
+    // A named pipe, a socket or a device under a reading's name is refused at once, by File >
+    // Open and by a hand-over alike; the window never waits for a writer.
+    void whatIsNotAFileIsRefusedAtOnce() {
+        QVERIFY(::mkfifo(Path("pipe.tbx").toLocal8Bit().constData(), 0600) == 0);
+        QElapsedTimer timer;
+        timer.start();
+        Open(Path("pipe.tbx"));
+        main_->ShowHandedOverReading(Path("pipe.tbx"));
+        QVERIFY(timer.elapsed() < 5000);
+        const QString expected =
+            QStringLiteral("Please Check The File.\n%1 is a named pipe, not a file.")
+                .arg(Path("pipe.tbx"));
+        QCOMPARE(dialogs_.MessageTexts(), QStringList({expected, expected}));
+        QVERIFY(Result() == nullptr);
+    }
+
     void openingLeavesTheMainWindowAndBirthDetailsAlone() {
         TypeExampleA();
         main_->cmdCalculate->click();
@@ -450,7 +496,9 @@ class ReadingFilesTest : public QObject {
         QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("folder.tbx")));
         Open(Path("folder.tbx"));
         Open(Path("missing.tbx"));
-        QStringList expected{"Please Check The File.", "Please Check The File."};
+        QStringList expected{QStringLiteral("Please Check The File.\n%1 is a folder, not a file.")
+                                 .arg(Path("folder.tbx")),
+                             "Please Check The File."};
         if (geteuid() != 0) {  // permissions do not bind the superuser
             WriteFile(Path("locked.tbx"), "\xA7\xBA\xCB\xB6\xC9\xBE\r\n");
             QFile::setPermissions(Path("locked.tbx"), QFileDevice::Permissions());
@@ -468,9 +516,12 @@ class ReadingFilesTest : public QObject {
             const QByteArray block(1 << 20, '\xA7');
             for (int i = 0; i < 50; ++i) f.write(block);
         }
-        // Only a bounded start of the file is read, and its first line names no nakshatra.
+        // Refused by its size before any of it is read.
         Open(Path("huge.tbx"));
-        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QCOMPARE(dialogs_.MessageTexts(),
+                 QStringList{QStringLiteral("Please Check The File.\n%1 is too large to be a "
+                                            "reading (52428800 bytes).")
+                                 .arg(Path("huge.tbx"))});
         QVERIFY(!Result());
     }
 

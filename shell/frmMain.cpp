@@ -1,6 +1,7 @@
 #include "shell/frmMain.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -26,7 +27,7 @@
 #include "places/ZoneNotes.h"
 #include "reports/ReportBuilders.h"
 #include "result/ReadingDocument.h"
-#include "result/core/modRTB.h"
+#include "result/core/ReadingFileReader.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/PlacePopup.h"
 #include "shell/core/ModuleState.h"
@@ -583,43 +584,39 @@ void frmMain::cmdOpen_Click() {
 bool frmMain::OpenReadingFile(const QString& path) {
     frmTarabeadResult* shown = frmTarabeadResult::Loaded();
     QWidget* messageOwner = shown && shown->isVisible() ? static_cast<QWidget*>(shown) : this;
-    const auto refuse = [messageOwner] {
-        ShowMessage(messageOwner, QStringLiteral("Please Check The File."), MessageIcon::Critical);
+    // Judged without blocking: a named pipe or a device under a reading's name is refused at
+    // once instead of keeping the window waiting.
+    result::ReadingFileContent content =
+        result::ReadReadingFile(QFile::encodeName(path).toStdString());
+    if (content.Refused()) {
+        QString text = QStringLiteral("Please Check The File.");
+        if (content.NotAFile) {
+            text +=
+                QStringLiteral("\n%1 %2.")
+                    .arg(QDir::toNativeSeparators(path), QString::fromStdString(content.Problem));
+        }
+        ShowMessage(messageOwner, text, MessageIcon::Critical);
         return false;
-    };
-    if (!result::HasReadingFileExtension(path.toStdString())) return refuse();
-
-    // Only the first line counts, and a name is short: a bounded read keeps a huge or binary
-    // file from costing time or memory.
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) return refuse();
-    const QByteArray start = file.read(static_cast<qint64>(result::ReadingFileLineLimit));
-    if (file.error() != QFileDevice::NoError) return refuse();
-    file.close();
-    std::string name = result::NakshatraNameFromReadingFile(
-        std::string_view(start.constData(), static_cast<std::size_t>(start.size())));
-    // A reading names one of the 27 nakshatras; anything else (an empty file, some other text)
-    // is not a reading, and would only give empty reports.
-    if (std::find(modVedicEphemeris::NakshatraNames.begin(),
-                  modVedicEphemeris::NakshatraNames.end(),
-                  name) == modVedicEphemeris::NakshatraNames.end()) {
-        return refuse();
     }
     // A reading already on screen gives way to this one; each reading starts on a fresh window.
     if (shown) shown->DiscardForNextReading();
-    shared::NakshatraName = std::move(name);
+    shared::NakshatraName = std::move(content.NakshatraName);
     ShowReading(result::OpenedReadingHeading(shared::NakshatraName, path).Lines);
     return true;
 }
 
 void frmMain::ShowHandedOverReading(const QString& path) {
-    OpenReadingFile(path);
-    QWidget* front = this;
-    if (frmTarabeadResult* shown = frmTarabeadResult::Loaded(); shown && shown->isVisible())
-        front = shown;
-    if (front->isMinimized()) front->showNormal();
-    front->raise();
-    front->activateWindow();
+    // A box open on screen runs its own event loop, which delivers hand-overs too; the window
+    // that owns the box must outlive it, so the reading waits until the box is closed.
+    WhenNoModalBoxOpen(this, [this, path] {
+        OpenReadingFile(path);
+        QWidget* front = this;
+        if (frmTarabeadResult* shown = frmTarabeadResult::Loaded(); shown && shown->isVisible())
+            front = shown;
+        if (front->isMinimized()) front->showNormal();
+        front->raise();
+        front->activateWindow();
+    });
 }
 
 void frmMain::mnuExit_Click() { close(); }
