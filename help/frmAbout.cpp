@@ -8,6 +8,7 @@
 #include "help/modHelp.h"
 #include "reports/ReadingNotice.h"
 #include "shell/core/Version.h"
+#include "shell/services/DialogService.h"
 
 namespace tarabead {
 
@@ -70,6 +71,7 @@ void frmAbout::lblHomePage_Click() { modHelp::OpenHomePage(); }
 void ShowAbout(QWidget* parent) {
     frmAbout box(parent);
     box.setWindowModality(Qt::ApplicationModal);
+    const ModalBoxScope open;  // parent must outlive the box
     if (CustomRunner()) {
         CustomRunner()(box);
     } else {

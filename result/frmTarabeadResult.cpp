@@ -143,7 +143,10 @@ void frmTarabeadResult::ShowOver(const QWidget& owner) {
 void frmTarabeadResult::DiscardForNextReading() {
     unloadingByBack_ = true;
     instance_ = nullptr;
-    close();
+    // A box this window owns may be open, its event loop still on the stack: the window then
+    // leaves the screen now and is unloaded once the box has closed.
+    hide();
+    WhenNoModalBoxOpen(this, [this] { close(); });
 }
 
 frmTarabeadResult::~frmTarabeadResult() = default;

@@ -2,8 +2,12 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QTimer>
+#include <utility>
+#include <vector>
 
 namespace tarabead {
 
@@ -54,9 +58,70 @@ DialogService*& CurrentService() {
     return current;
 }
 
+int& OpenBoxes() {
+    static int count = 0;
+    return count;
+}
+
+struct WaitingAction {
+    QPointer<QObject> Context;
+    std::function<void()> Action;
+};
+
+std::vector<WaitingAction>& WaitingActions() {
+    static std::vector<WaitingAction> actions;
+    return actions;
+}
+
+// Hands every box to the service in use, marking it open while it is shown.
+class CountingDialogService final : public DialogService {
+  public:
+    MessageAnswer ShowMessage(QWidget* parent, const MessageRequest& request) override {
+        const ModalBoxScope open;
+        return CurrentService()->ShowMessage(parent, request);
+    }
+    QString ChooseFile(QWidget* parent, FileDialogKind kind,
+                       const FileDialogRequest& request) override {
+        const ModalBoxScope open;
+        return CurrentService()->ChooseFile(parent, kind, request);
+    }
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
+        const ModalBoxScope open;
+        return CurrentService()->SetUpPrinter(parent, printer);
+    }
+};
+
 }  // namespace
 
-DialogService& Dialogs() { return *CurrentService(); }
+DialogService& Dialogs() {
+    static CountingDialogService counting;
+    return counting;
+}
+
+ModalBoxScope::ModalBoxScope() { ++OpenBoxes(); }
+
+ModalBoxScope::~ModalBoxScope() {
+    if (--OpenBoxes() > 0 || WaitingActions().empty()) return;
+    // Run from the event loop, after the box's own event loop and its caller have returned. An
+    // action that opens a box of its own makes the ones after it wait again.
+    for (WaitingAction& waiting : std::exchange(WaitingActions(), {})) {
+        if (!waiting.Context) continue;
+        QObject* context = waiting.Context.data();
+        QTimer::singleShot(0, context, [context, action = std::move(waiting.Action)] {
+            WhenNoModalBoxOpen(context, action);
+        });
+    }
+}
+
+bool ModalBoxOpen() { return OpenBoxes() > 0; }
+
+void WhenNoModalBoxOpen(QObject* context, std::function<void()> action) {
+    if (!ModalBoxOpen()) {
+        action();
+        return;
+    }
+    WaitingActions().push_back({context, std::move(action)});
+}
 
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,
                           MessageButtons buttons) {

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
+class QObject;
 class QPrinter;
 class QWidget;
 
@@ -52,8 +54,27 @@ class DialogService {
 };
 
 /// The service in use: the one of the innermost ScopedDialogService, else the QMessageBox and
-/// QFileDialog one.
+/// QFileDialog one. Every box shown through it counts as open (ModalBoxOpen) until it returns.
 DialogService& Dialogs();
+
+/// Marks a modal box of the program as open for its lifetime. Boxes shown through Dialogs() are
+/// marked already; a box shown another way (the About box) makes its own scope.
+class ModalBoxScope {
+  public:
+    ModalBoxScope();
+    ~ModalBoxScope();
+    ModalBoxScope(const ModalBoxScope&) = delete;
+    ModalBoxScope& operator=(const ModalBoxScope&) = delete;
+};
+
+/// True while a modal box of the program is open. Its event loop still delivers events, so code
+/// run from them must not destroy the window that owns the box.
+bool ModalBoxOpen();
+
+/// Runs action at once when no modal box is open; otherwise once the last open box has closed
+/// and its event loop has returned. Dropped if context is destroyed first. Actions waiting
+/// together run in the order they were given.
+void WhenNoModalBoxOpen(QObject* context, std::function<void()> action);
 
 /// Shorthand for a message box titled with the application title.
 MessageAnswer ShowMessage(QWidget* parent, const QString& text, MessageIcon icon,

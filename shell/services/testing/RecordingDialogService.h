@@ -3,6 +3,8 @@
 #pragma once
 
 #include <deque>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "shell/services/DialogService.h"
@@ -32,8 +34,13 @@ class RecordingDialogService final : public DialogService {
     /// Paths returned by the next file dialogs; an empty text (or none left) is a cancel.
     std::deque<QString> ChosenFiles;
 
-    MessageAnswer ShowMessage(QWidget*, const MessageRequest& request) override {
+    /// Runs while the next message box is "on screen", with the box's owner: stands for events a
+    /// real box's event loop would deliver meanwhile. Used once, then cleared.
+    std::function<void(QWidget* owner)> WhileNextMessageShows;
+
+    MessageAnswer ShowMessage(QWidget* owner, const MessageRequest& request) override {
         Messages.push_back({request.Title, request.Text, request.Icon, request.Buttons});
+        if (auto whileShown = std::exchange(WhileNextMessageShows, {})) whileShown(owner);
         if (request.Buttons == MessageButtons::Ok) return MessageAnswer::Ok;
         if (Answers.empty()) return MessageAnswer::No;
         const MessageAnswer answer = Answers.front();
