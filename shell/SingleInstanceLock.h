@@ -31,15 +31,24 @@ class SingleInstanceLock {
     SingleInstanceLock& operator=(const SingleInstanceLock&) = delete;
 
     /// One attempt, no waiting. Two copies trying at the same instant get one Acquired between
-    /// them.
+    /// them. What cannot be a live copy's lock counts as stale at once and is cleared: an empty
+    /// folder in the lock's place, a lock file that cannot be read, or one whose content names
+    /// no process and that no process holds open.
     Result TryAcquire();
 
     const QString& Path() const { return path_; }
+    /// Why the lock could not be made, after TryAcquire returned Unavailable.
+    const QString& Problem() const { return problem_; }
 
   private:
+    enum class Leftover { Cleared, MaybeLive, Unusable };
+    /// Judges what holds the lock's place when the lock could not be taken, and clears it when
+    /// it cannot belong to a live copy.
+    Leftover ClearLeftover();
     void Refresh();
 
     QString path_;
+    QString problem_;
     QLockFile lock_;
     QTimer refreshTimer_;
 };

@@ -5,14 +5,18 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 
 #include "help/AppIcon.h"
+#include "help/UserSettings.h"
 #include "help/modHelp.h"
+#include "result/core/ReadingFileReader.h"
 #include "shell/core/Version.h"
 #include "shell/frmMain.h"
 #include "shell/services/DialogService.h"
@@ -21,10 +25,14 @@ namespace tarabead {
 
 namespace {
 
-// The hand-off exchange: the second start sends the file's absolute path in UTF-8 and a line
-// feed; the running copy answers "ok" and a line feed once it has taken the path, then shows
-// the reading. A path longer than this is not a path.
+// The hand-off exchange: the second start sends "path64 ", the bytes of the file's absolute path
+// in base64 (so a path with a line feed or bytes that are no UTF-8 arrives intact) and a line
+// feed. The running copy judges the file at once and answers "ok" or "refused " with the reason,
+// and a line feed; it then shows the reading, or says why it was refused. A line longer than
+// this is not a hand-off.
 constexpr qint64 HandOffLineLimit = 64 * 1024;
+constexpr char HandOffPathTag[] = "path64 ";
+constexpr char HandOffRefusedTag[] = "refused ";
 constexpr int HandOffWaitMs = 5000;
 
 QString VersionText() {
@@ -123,11 +131,16 @@ StartupSequence::~StartupSequence() = default;
 
 StartupSequence::Outcome StartupSequence::Run() {
     // A lock that cannot be made at all must not keep the user out: the program then starts
-    // without the instance check.
-    if (lock_.TryAcquire() == SingleInstanceLock::Result::HeldByAnotherCopy) {
+    // without the instance check, and says why once.
+    const SingleInstanceLock::Result locked = lock_.TryAcquire();
+    if (locked == SingleInstanceLock::Result::HeldByAnotherCopy) {
         if (!file_.isEmpty() && HandOverToRunningCopy()) {
             modHelp::EndApplication();
             return Outcome::HandedOver;
+        }
+        if (!handOffRefusal_.isEmpty()) {
+            modHelp::EndApplication();
+            return Outcome::HandOffRefused;
         }
         ShowMessage(nullptr, QStringLiteral("Application is already running"),
                     MessageIcon::Information);
@@ -145,23 +158,56 @@ StartupSequence::Outcome StartupSequence::Run() {
 
     mainWindow_ = std::make_unique<frmMain>();
     mainWindow_->show();
+    TellLockProblemOnce(locked == SingleInstanceLock::Result::Unavailable ? lock_.Problem()
+                                                                          : QString());
     ListenForHandOffs();
     if (!file_.isEmpty()) mainWindow_->OpenReadingFile(file_);
     return Outcome::MainWindowShown;
 }
 
-bool StartupSequence::HandOverToRunningCopy() const {
+void StartupSequence::TellLockProblemOnce(const QString& problem) {
+    // The problem last told is kept, so the same one is not told at every start; once the lock
+    // works again it is forgotten, and a new failure is told anew.
+    std::unique_ptr<QSettings> ownStore;
+    QSettings* store = store_;
+    if (store == nullptr) {
+        ownStore = help::OpenUserSettings();
+        store = ownStore.get();
+    }
+    const QString key = QStringLiteral("Settings/LockProblemTold");
+    if (problem.isEmpty()) {
+        if (store->contains(key)) store->remove(key);
+        return;
+    }
+    if (store->value(key).toString() == problem) return;
+    store->setValue(key, problem);
+    ShowMessage(mainWindow_.get(),
+                QStringLiteral("Tarabead cannot keep its lock file (%1).\nIt runs all the same, "
+                               "but a second copy started while this one runs would not be "
+                               "stopped.")
+                    .arg(problem),
+                MessageIcon::Information);
+}
+
+bool StartupSequence::HandOverToRunningCopy() {
     if (serverName_.isEmpty()) return false;
     QLocalSocket socket;
     socket.connectToServer(serverName_);
     if (!socket.waitForConnected(HandOffWaitMs)) return false;
     // Absolute, for the running copy has its own working folder.
-    socket.write(QFileInfo(file_).absoluteFilePath().toUtf8() + '\n');
+    const QByteArray path = QFile::encodeName(QFileInfo(file_).absoluteFilePath());
+    socket.write(HandOffPathTag + path.toBase64() + '\n');
     if (!socket.waitForBytesWritten(HandOffWaitMs)) return false;
     while (!socket.canReadLine()) {
         if (!socket.waitForReadyRead(HandOffWaitMs)) return false;
     }
-    return socket.readLine().trimmed() == "ok";
+    const QByteArray answer = socket.readLine(HandOffLineLimit).trimmed();
+    if (answer == "ok") return true;
+    if (answer.startsWith(HandOffRefusedTag)) {
+        handOffRefusal_ = QStringLiteral("%1 %2").arg(
+            file_, QString::fromUtf8(answer.mid(qsizetype(sizeof HandOffRefusedTag - 1))));
+    }
+    return false;
 }
 
 void StartupSequence::ListenForHandOffs() {
@@ -184,9 +230,22 @@ void StartupSequence::ListenForHandOffs() {
                     if (socket->bytesAvailable() > HandOffLineLimit) socket->abort();
                     return;
                 }
-                const QString path =
-                    QString::fromUtf8(socket->readLine(HandOffLineLimit)).trimmed();
-                socket->write("ok\n");
+                const QByteArray line = socket->readLine(HandOffLineLimit).trimmed();
+                if (!line.startsWith(HandOffPathTag)) {
+                    socket->abort();
+                    return;
+                }
+                const QByteArray pathBytes =
+                    QByteArray::fromBase64(line.mid(qsizetype(sizeof HandOffPathTag - 1)));
+                const QString path = QFile::decodeName(pathBytes);
+                // Judged before answering, so the later start can say that the file was refused;
+                // the window judges it again when it shows it.
+                const result::ReadingFileContent content =
+                    result::ReadReadingFile(pathBytes.toStdString());
+                socket->write(content.Refused()
+                                  ? HandOffRefusedTag + QByteArray::fromStdString(content.Problem) +
+                                        '\n'
+                                  : QByteArray("ok\n"));
                 socket->disconnectFromServer();
                 // Shown once the sender has its answer: showing may open a message box, whose
                 // event loop must not keep the sender waiting.

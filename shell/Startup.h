@@ -49,6 +49,7 @@ class StartupSequence {
         MainWindowShown,  ///< run the event loop
         AlreadyRunning,   ///< another copy runs; the user has been told and this copy must end
         HandedOver,       ///< another copy runs and has taken the reading file; this copy ends
+        HandOffRefused,   ///< another copy runs and refused the file (HandOffRefusal says why)
     };
 
     /// handOffServerName: the local socket of DefaultHandOffServerName, or empty for no hand-off;
@@ -64,18 +65,27 @@ class StartupSequence {
 
     Outcome Run();
 
+    /// Why the running copy refused the reading file: its name and the reason, as in
+    /// "x.tbx is not a reading"; empty unless Run returned HandOffRefused.
+    const QString& HandOffRefusal() const { return handOffRefusal_; }
+
     /// The main window once Run has shown it, else null.
     frmMain* MainWindow() const { return mainWindow_.get(); }
 
   private:
-    /// Sends the reading file to the running copy; true once that copy has taken it.
-    bool HandOverToRunningCopy() const;
+    /// Sends the reading file to the running copy; true once that copy has taken it. A refusal
+    /// sets handOffRefusal_.
+    bool HandOverToRunningCopy();
+    /// Says once why no lock could be made (problem), so that the user knows a second copy
+    /// would not be caught; an empty problem forgets the one told before.
+    void TellLockProblemOnce(const QString& problem);
     /// Listens for reading files handed over by later starts.
     void ListenForHandOffs();
 
     SingleInstanceLock lock_;
     QString serverName_;
     QString file_;
+    QString handOffRefusal_;
     QSettings* store_ = nullptr;
     QDate today_;
     std::unique_ptr<frmMain> mainWindow_;

@@ -3,6 +3,11 @@
 // headless with every message box recorded) and read what each copy reports.
 #include "shell/Startup.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDateTime>
 #include <QFile>
 #include <QLockFile>
@@ -163,12 +168,34 @@ class StartupTest : public QObject {
         QCOMPARE(third.LinesUntilEnd(), handedOver);
         QCOMPARE(first.NextLine(), QString("showing Ashwini"));
 
-        // Files that are not readings are answered by the running copy, never with a reading.
+        // Files that are not readings are refused by the running copy, which says so in its
+        // window; the later start says so too and ends with status 1.
         for (const QString& bad : {notAReading, wrongName, folder_.filePath("missing.tbx")}) {
             Copy refused({"--lock", lock, "--server", server, "--file", bad});
-            QCOMPARE(refused.LinesUntilEnd(), handedOver);
+            const QStringList lines = refused.LinesUntilEnd();
+            QCOMPARE(lines.size(), 2);
+            QVERIFY2(lines[0].startsWith("hand-off-refused " + bad + " "), qPrintable(lines[0]));
+            QCOMPARE(lines[1], QString("ended 1"));
+            QCOMPARE(refused.ExitCode(), 1);
             QCOMPARE(first.NextLine(), CheckFileLine);
         }
+
+        // A named pipe is refused at once, and the running copy goes on taking readings. A path
+        // with a line feed in it arrives intact.
+        const QString pipe = folder_.filePath("pipe.tbx");
+        QVERIFY(::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0);
+        Copy piped({"--lock", lock, "--server", server, "--file", pipe});
+        QCOMPARE(
+            piped.LinesUntilEnd(),
+            QStringList({"hand-off-refused " + pipe + " is a named pipe, not a file", "ended 1"}));
+        QCOMPARE(first.NextLine(), QString("message Tarabead|Please Check The File.\\n%1 is a "
+                                           "named pipe, not a file.|critical|ok")
+                                       .arg(pipe));
+        const QString twoLines = ReadingFile("new\nline.tbx", "Hasta");
+        QVERIFY(!twoLines.isEmpty());
+        Copy newline({"--lock", lock, "--server", server, "--file", twoLines});
+        QCOMPARE(newline.LinesUntilEnd(), handedOver);
+        QCOMPARE(first.NextLine(), QString("showing Hasta"));
 
         Copy withoutFile({"--lock", lock, "--server", server});
         QCOMPARE(withoutFile.LinesUntilEnd(),
@@ -199,7 +226,12 @@ class StartupTest : public QObject {
         QTest::newRow("plain text") << WriteFile("first-plain.tbx", "Pushya\r\n") << CheckFileLine;
         QTest::newRow("empty file") << WriteFile("first-empty.tbx", "") << CheckFileLine;
         QDir(folder_.path()).mkpath("folder.tbx");
-        QTest::newRow("a folder") << folder_.filePath("folder.tbx") << CheckFileLine;
+        QTest::newRow("a folder")
+            << folder_.filePath("folder.tbx")
+            << QString(
+                   "message Tarabead|Please Check The File.\\n%1 is a folder, not a "
+                   "file.|critical|ok")
+                   .arg(folder_.filePath("folder.tbx"));
     }
 
     void fileGivenToTheFirstStartIsOpened() {
@@ -227,6 +259,9 @@ class StartupTest : public QObject {
         QTest::newRow("--help after a file")
             << QStringList{"some.tbx", "--help"} << 0 << "Usage: tarabead [FILE.tbx]"
             << "";
+        QTest::newRow("--version into a full disk")
+            << QStringList{"--version"} << 1 << ""
+            << "tarabead: write error: No space left on device";
         QTest::newRow("two files") << QStringList{"a.tbx", "b.tbx"} << 2 << ""
                                    << "Only one reading file";
         QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << ""
@@ -243,13 +278,15 @@ class StartupTest : public QObject {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORMTHEME"})
             environment.remove(name);
         // The answers come before any window system is asked for; usage errors may need one.
-        if (exitCode == 0)
+        if (exitCode != 2)
             environment.insert("QT_QPA_PLATFORM", "xcb");
         else
             environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("XDG_RUNTIME_DIR", RuntimeFolder());
         environment.insert("XDG_CONFIG_HOME", RuntimeFolder());
         program.setProcessEnvironment(environment);
+        if (QByteArray(QTest::currentDataTag()).contains("full disk"))
+            program.setStandardOutputFile("/dev/full");
         program.start(TARABEAD_PROGRAM, arguments);
         QVERIFY(program.waitForFinished(WaitMs));
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
@@ -344,6 +381,50 @@ class StartupTest : public QObject {
         QCOMPARE(next.TryAcquire() == tarabead::SingleInstanceLock::Result::Acquired, acquired);
     }
 
+    // What no live copy can have left in the lock's place counts as stale at once; a file being
+    // written by a copy starting this instant (held, not yet named) does not.
+    void leftoversThatNoCopyHoldsDoNotLockTheUserOut() {
+        using tarabead::SingleInstanceLock;
+        const QString emptyFolder = LockPath("empty-folder");
+        QVERIFY(QDir().mkpath(emptyFolder));
+        const QString garbage = WriteFile("garbage.lock", QByteArray("\x93\x07zq\xff\n\x01", 7));
+        const QString empty = WriteFile("empty.lock", QByteArray());
+        for (const QString& path : {emptyFolder, garbage, empty}) {
+            SingleInstanceLock lock(path);
+            QVERIFY2(lock.TryAcquire() == SingleInstanceLock::Result::Acquired, qPrintable(path));
+        }
+
+        const QString starting = WriteFile("starting.lock", QByteArray());
+        const int fd = ::open(QFile::encodeName(starting).constData(), O_RDONLY);
+        QVERIFY(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        SingleInstanceLock racing(starting);
+        QCOMPARE(racing.TryAcquire(), SingleInstanceLock::Result::HeldByAnotherCopy);
+        ::close(fd);
+        QVERIFY(QFile::exists(starting));
+    }
+
+    // A folder with something in it is never taken away: the program starts without the check
+    // and says why, once, not at every start.
+    void folderInTheLocksPlaceIsToldOnceAndKept() {
+        const QString lock = LockPath("full-folder");
+        QVERIFY(QDir().mkpath(lock + "/inside"));
+        tarabead::testing::RecordingDialogService dialogs;
+        tarabead::ScopedDialogService useRecorder(dialogs);
+        tarabead::testing::TemporarySettings settings;
+        const auto store = settings.Open();
+        for (int start = 0; start < 2; ++start) {
+            tarabead::StartupSequence startup(lock, *store, QDate(2026, 3, 1));
+            QCOMPARE(startup.Run(), tarabead::StartupSequence::Outcome::MainWindowShown);
+            QVERIFY(startup.MainWindow() && startup.MainWindow()->isVisible());
+        }
+        QCOMPARE(dialogs.MessageTexts(),
+                 QStringList{QString("Tarabead cannot keep its lock file (%1 is a folder).\nIt "
+                                     "runs all the same, but a second copy started while this "
+                                     "one runs would not be stopped.")
+                                 .arg(lock)});
+        QVERIFY(QFileInfo(lock + "/inside").isDir());
+    }
+
     void lockThatCannotBeMadeDoesNotKeepTheUserOut() {
         QFile blocker(folder_.filePath("not-a-folder"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
@@ -359,7 +440,8 @@ class StartupTest : public QObject {
         tarabead::StartupSequence startup(lock, *store, QDate(2026, 3, 1));
         QCOMPARE(startup.Run(), tarabead::StartupSequence::Outcome::MainWindowShown);
         QVERIFY(startup.MainWindow() && startup.MainWindow()->isVisible());
-        QVERIFY(dialogs.Messages.empty());
+        QCOMPARE(dialogs.Messages.size(), std::size_t(1));
+        QVERIFY(dialogs.Messages[0].Text.startsWith("Tarabead cannot keep its lock file"));
     }
 };
 

@@ -11,9 +11,9 @@
 //             standard input; without it the copy leaves through File > Exit at once
 // --name TEXT type TEXT into the name box after start-up, as a user would
 //
-// Lines printed: "started", "already-running" or "handed-over"; "message TITLE|TEXT|ICON|BUTTONS"
-// for each box; "showing NAME" each time a result window appears with a reading; before
-// leaving, "name=TEXT"; at the end "ended CODE".
+// Lines printed: "started", "already-running", "handed-over" or "hand-off-refused REASON"; "message
+// TITLE|TEXT|ICON|BUTTONS" for each box; "showing NAME" each time a result window appears with a
+// reading; before leaving, "name=TEXT"; at the end "ended CODE".
 #include <unistd.h>
 
 #include <QApplication>
@@ -37,8 +37,11 @@ void Print(const QString& line) {
 }
 
 QString Describe(const tarabead::testing::RecordedMessage& message) {
+    // One line per box: a line break in the text is printed as \n.
+    QString text = message.Text;
+    text.replace(QLatin1Char('\n'), QLatin1String("\\n"));
     return QStringLiteral("message %1|%2|%3|%4")
-        .arg(message.Title, message.Text,
+        .arg(message.Title, text,
              message.Icon == tarabead::MessageIcon::Critical ? QStringLiteral("critical")
                                                              : QStringLiteral("information"),
              message.Buttons == tarabead::MessageButtons::Ok ? QStringLiteral("ok")
@@ -96,6 +99,9 @@ int main(int argc, char** argv) {
         case tarabead::StartupSequence::Outcome::HandedOver:
             Print(QStringLiteral("handed-over"));
             break;
+        case tarabead::StartupSequence::Outcome::HandOffRefused:
+            Print(QStringLiteral("hand-off-refused ") + startup.HandOffRefusal());
+            break;
     }
     // Reports boxes and readings as they come, including those of readings handed over later.
     std::size_t messagesPrinted = 0;
@@ -112,8 +118,9 @@ int main(int argc, char** argv) {
     };
     report();
     if (outcome != tarabead::StartupSequence::Outcome::MainWindowShown) {
-        Print(QStringLiteral("ended 0"));
-        return 0;
+        const int code = outcome == tarabead::StartupSequence::Outcome::HandOffRefused ? 1 : 0;
+        Print(QStringLiteral("ended %1").arg(code));
+        return code;
     }
 
     tarabead::frmMain* window = startup.MainWindow();
