@@ -113,6 +113,8 @@ class CsvReader {
     bool Blank = false;
     /// A fault in the record's quoting, or empty.
     std::string_view Problem;
+    /// The bytes read but not yet split into records (after TooLong: the start of the long one).
+    std::string_view Unread() const { return {Buffer.data() + Begin, End - Begin}; }
 
   private:
     bool Fill();
