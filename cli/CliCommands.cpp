@@ -689,7 +689,11 @@ int Batch(const Arguments& args, Streams& io) {
                 // right, always last); a short row is filled up to the header's columns.
                 const std::size_t kept = reader.KeptFields();
                 for (std::size_t i = 0; i < std::max(kept, kInputColumns.size()); ++i) {
-                    if (i < kept) out.PutField(fields[i]);
+                    if (i + 1 == kept && reader.RawRest()) {
+                        out.Put(fields[i]);  // the rest of a very wide row, as it came
+                    } else if (i < kept) {
+                        out.PutField(fields[i]);
+                    }
                     out.Put(',');
                 }
                 const std::size_t empty =

@@ -994,6 +994,16 @@ TEST(Batch, ARefusedRowKeepsEveryField) {
                          "15,8,1947,0,0,34,77,13,E,0,\"a, b\",12,,,,,,,,,\"expected 10 columns, "
                          "found 12\"\n"
                          "15,8,1947,,,,,,,,,,,,,,,,\"expected 10 columns, found 3\"\n");
+
+    // A very wide row, with quoted fields before and after the 32nd, comes back whole.
+    std::string wide = "15,8,1947,0,0,34,77,13,E,0";
+    for (int i = 10; i < 40; ++i)
+        wide +=
+            i % 7 == 0 ? ",\"f" + std::to_string(i) + ", \"\"q\"\"\"" : ",f" + std::to_string(i);
+    const auto w = RunWith(
+        {"batch"}, "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n" + wide + "\n");
+    EXPECT_EQ(w.out,
+              std::string(kHeaderOut) + wide + ",,,,,,,,,\"expected 10 columns, found 40\"\n");
 }
 
 // Lines that end with CR alone read as one long line; the message says so instead of calling it
