@@ -145,6 +145,19 @@ void WholeFileWriter::DropTemporary() {
 
 bool WholeFileWriter::Open() {
     if (Path.empty()) return Fail(ENOENT);
+    // What the path names, as the system follows it: this also sees through links whose text is
+    // no path, such as /dev/stdout on a pipe (/proc/self/fd/1 -> "pipe:[...]").
+    struct stat named {};
+    if (::stat(Path.c_str(), &named) == 0 && !S_ISREG(named.st_mode)) {
+        if (S_ISDIR(named.st_mode)) return Fail(EISDIR);
+        if (Special == SpecialTarget::Refuse) return Fail(SpecialKind(named.st_mode));
+        // A device or FIFO takes the bytes as they come; there is nothing to replace.
+        Fd = ::open(Path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        if (Fd < 0) return Fail(errno);
+        Direct = true;
+        return true;
+    }
+
     // A symbolic link is followed to its final target (which may not exist yet): that file is
     // replaced and the link stays a link. Relative links count from the link's own folder.
     FinalPath = Path;
@@ -167,14 +180,9 @@ bool WholeFileWriter::Open() {
 
     struct stat existing {};
     const bool exists = ::stat(FinalPath.c_str(), &existing) == 0;
-    if (exists && !S_ISREG(existing.st_mode)) {
-        if (S_ISDIR(existing.st_mode)) return Fail(EISDIR);
-        if (Special == SpecialTarget::Refuse) return Fail(SpecialKind(existing.st_mode));
-        // A device or FIFO takes the bytes as they come; there is nothing to replace.
-        Fd = ::open(FinalPath.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-        if (Fd < 0) return Fail(errno);
-        Direct = true;
-        return true;
+    if (exists && !S_ISREG(existing.st_mode)) {  // replaced since the look above
+        return Fail(S_ISDIR(existing.st_mode) ? std::strerror(EISDIR)
+                                              : SpecialKind(existing.st_mode));
     }
 
     // A new file gets the permissions any new file gets (0666 less the umask, which open applies);

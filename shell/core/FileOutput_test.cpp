@@ -190,6 +190,26 @@ TEST_F(FileOutput, AFifoIsWrittenIntoWhenAskedAndStaysAFifo) {
     EXPECT_EQ(Files(), std::vector<std::string>{"pipe"});
 }
 
+// A link whose text is no path, as /dev/stdout on a pipe is (/proc/self/fd/N -> "pipe:[...]"),
+// still leads to what it names.
+TEST_F(FileOutput, ALinkToAPipeOfTheProcessLeadsIntoThePipe) {
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const std::string link = Folder + "/stdout";
+    fs::create_symlink("/proc/self/fd/" + std::to_string(pipeEnds[1]), link);
+    std::string error;
+    EXPECT_FALSE(WriteWholeFile(link, "text", SpecialTarget::Refuse, error));
+    EXPECT_EQ(error, "Not a regular file (a FIFO)");
+    EXPECT_TRUE(WriteWholeFile(link, "through the pipe", SpecialTarget::WriteInto, error)) << error;
+    ::close(pipeEnds[1]);
+    char buffer[64] = {};
+    EXPECT_EQ(::read(pipeEnds[0], buffer, sizeof buffer - 1), 16);
+    EXPECT_STREQ(buffer, "through the pipe");
+    ::close(pipeEnds[0]);
+    EXPECT_TRUE(S_ISLNK(ModeOf(link)));
+    EXPECT_EQ(Files(), std::vector<std::string>{"stdout"});
+}
+
 // Refused special files are not opened (a FIFO without a reader would block the open), not
 // replaced, and the reason says what they are. A folder is never written into.
 TEST_F(FileOutput, SpecialTargetsAreRefusedAtOnceWhenAsked) {
