@@ -1,7 +1,6 @@
 #include "cli/CliCommands.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -649,7 +647,7 @@ int Batch(const Arguments& args, Streams& io) {
                 break;
             }
             if (next == CsvReader::Result::TooLong) {
-                rowMessage(reader.Line + 1,
+                rowMessage(reader.NextRecordLine(),
                            HasBareCarriageReturn(reader.Unread())
                                ? "a row is longer than 16 MiB; " + std::string(kBareCarriageReturns)
                                : "a row is longer than 16 MiB; is a quote not closed?");

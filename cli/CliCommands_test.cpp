@@ -959,15 +959,17 @@ TEST(Batch, ARowThatEndsTheBatchComesAfterEveryRowBeforeIt) {
         good += std::to_string(row % 28 + 1) + ",8,1947," + std::to_string(row % 24) +
                 ",0,34,77,13,E,0\n";
     }
+    good += "\"two\nlines\",8,1947,0,0,34,77,13,E,0\n";  // refused, lines 202 and 203
     const auto before = RunWith({"batch"}, header + good);
-    ASSERT_EQ(before.status, 0) << before.err;
+    ASSERT_EQ(before.status, ExitStatus::BadInput) << before.err;
     const std::string input = header + good + std::string(40 << 20, '1') + "\n" +
                               "15,8,1947,0,0,34,77,13,E,0\n" + "4,7,1976,12,0,27,74,0,W,1\n";
     const auto r = RunWith({"batch"}, input);
     EXPECT_EQ(r.status, ExitStatus::BadInput);
-    EXPECT_TRUE(SameOutput(r.out, before.out));  // the header and all 200 rows, nothing after
-    EXPECT_EQ(r.err,
-              "tarabead-cli: line 202: a row is longer than 16 MiB; is a quote not closed?\n");
+    EXPECT_TRUE(SameOutput(r.out, before.out));  // the header and all 201 rows, nothing after
+    EXPECT_EQ(r.err, before.err +
+                         "tarabead-cli: line 204: a row is longer than 16 MiB; is a quote not "
+                         "closed?\n");
 
     const std::string folder =
         ::testing::TempDir() + "tarabead-fatal-test-" + std::to_string(::getpid());

@@ -114,6 +114,8 @@ class CsvReader {
     std::size_t FieldCount = 0;
     /// Line on which the record starts, counting from 1.
     long Line = 0;
+    /// Line on which the next record starts (after TooLong: the long one).
+    long NextRecordLine() const { return NextLine; }
     /// True for a line with nothing on it but blanks.
     bool Blank = false;
     /// A fault in the record's quoting, or empty.
