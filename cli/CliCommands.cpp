@@ -1,7 +1,6 @@
 #include "cli/CliCommands.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,7 +9,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <filesystem>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -18,12 +16,14 @@
 #include "chart/MoonCertainty.h"
 #include "chart/modVedicEphemeris.h"
 #include "cli/CsvStream.h"
+#include "cli/StandardOutput.h"
 #include "places/Atlas.h"
 #include "places/ZoneNotes.h"
 #include "reports/ReportBuilders.h"
 #include "reports/modNakshatraInformation.h"
 #include "reports/pictures/ReportPictureData.h"
 #include "shell/core/CalendarCheck.h"
+#include "shell/core/FileOutput.h"
 #include "shell/core/InputRules.h"
 #include "shell/core/Version.h"
 #include "timezones/modVedicPlanetPosition.h"
@@ -156,83 +156,61 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Files
 
-// The output a command writes: standard output, or a file written whole or not at all. A file
-// is written under a unique name in the target's folder and renamed over the target when
-// complete, so a failed run never leaves half a file, and two runs writing the same file at once
-// leave one of them whole.
+// The output a command writes: standard output, or a file written whole or not at all (see
+// files::WholeFileWriter: a regular file is replaced only when complete, a symbolic link's target
+// is replaced and the link kept, a device or FIFO is written into). A failure on standard output
+// is reported once, by Run, after the command.
 class OutputTarget {
   public:
     OutputTarget(const std::string* path, std::ostream& out) : Out(out) {
-        if (path && *path != "-") Path = *path;
+        if (path && *path != "-") {
+            Path = *path;
+            File.emplace(*path, files::SpecialTarget::WriteInto);
+        }
     }
     OutputTarget(const OutputTarget&) = delete;
     OutputTarget& operator=(const OutputTarget&) = delete;
-    ~OutputTarget() {
-        if (Fd >= 0) ::close(Fd);
-        if (!Temporary.empty()) ::unlink(Temporary.c_str());
-    }
 
     /// Opens the file; false with Error set if it cannot be written.
     bool Open() {
-        if (Path.empty()) {
+        if (!File) {
             Sink = std::make_unique<StreamSink>(Out);
             return true;
         }
-        const std::filesystem::path target(Path);
-        std::filesystem::path folder = target.parent_path();
-        if (folder.empty()) folder = ".";
-        std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
-        Fd = ::mkstemp(pattern.data());
-        if (Fd < 0) return Fail();
-        Temporary = pattern;
-        // The new file gets the permissions the target has, or those a new file would get.
-        struct stat existing {};
-        mode_t mode;
-        if (::stat(Path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-            mode = existing.st_mode & 07777;
-        } else {
-            const mode_t mask = ::umask(0);
-            ::umask(mask);
-            mode = 0666 & ~mask;
-        }
-        if (::fchmod(Fd, mode) != 0) return Fail();
-        Sink = std::make_unique<FileSink>(Fd);
+        if (!File->Open()) return false;
+        Sink = std::make_unique<WriterSink>(*File);
         return true;
     }
 
     ByteSink& Bytes() { return *Sink; }
 
-    /// Puts the file in place (or flushes standard output); false with Error set on a failure.
+    /// Puts the file in place (or flushes standard output); false on a failure of the file.
     bool Commit() {
-        if (Path.empty()) {
+        if (!File) {
             Out.flush();
-            if (!Out) {
-                Error = "cannot write standard output";
-                return false;
-            }
             return true;
         }
-        const int fd = Fd;
-        Fd = -1;
-        if (::close(fd) != 0) return Fail();
-        if (::rename(Temporary.c_str(), Path.c_str()) != 0) return Fail();
-        Temporary.clear();
-        return true;
+        return File->Commit();
     }
 
-    /// Records errno as the reason the target cannot be written.
-    bool Fail() {
-        Error = "cannot write " + (Path.empty() ? std::string("standard output") : Path) + ": " +
-                ErrnoText();
-        return false;
-    }
-
-    std::string Error;
+    bool ToFile() const { return File.has_value(); }
+    /// Why the file could not be opened, written or put in place, naming it as the user did.
+    std::string Error() const { return "cannot write " + Path + ": " + File->Error(); }
 
   private:
+    // The file's writer as a sink for the output buffer.
+    class WriterSink final : public ByteSink {
+      public:
+        explicit WriterSink(files::WholeFileWriter& writer) : Writer(writer) {}
+        bool Write(const char* data, std::size_t size) override { return Writer.Write(data, size); }
+
+      private:
+        files::WholeFileWriter& Writer;
+    };
+
     std::ostream& Out;
-    std::string Path, Temporary;
-    int Fd = -1;
+    std::string Path;
+    std::optional<files::WholeFileWriter> File;
     std::unique_ptr<ByteSink> Sink;
 };
 
@@ -415,8 +393,7 @@ int Report(const Arguments& args, Streams& io) {
     const std::string* format = args.Value("--format");
     const std::string kind = format ? *format : "text";
     if (kind != "text" && kind != "html") {
-        io.Err << kProgram << ": --format is text or html\n";
-        return ExitStatus::Usage;
+        return UsageError(io, FindCommand("report"), "--format is text or html");
     }
     if (modNakshatraInformation::FindNakshatra(name) == nullptr) {
         io.Err << modTarabead::NoKnownNakshatraText << "\n";
@@ -428,12 +405,11 @@ int Report(const Arguments& args, Streams& io) {
                              return std::string(reports::ReportPicturePng(list, number));
                          });
     OutputTarget output(args.Value("--output"), io.Out);
-    if (!output.Open()) return Fail(io.Err, output.Error);
-    if (!output.Bytes().Write(document.data(), document.size())) {
-        output.Fail();
-        return Fail(io.Err, output.Error);
+    if (!output.Open()) return Fail(io.Err, output.Error());
+    // A failure on standard output is reported by Run.
+    if (!output.Bytes().Write(document.data(), document.size()) || !output.Commit()) {
+        return output.ToFile() ? Fail(io.Err, output.Error()) : ExitStatus::BadInput;
     }
-    if (!output.Commit()) return Fail(io.Err, output.Error);
     return ExitStatus::Success;
 }
 
@@ -516,6 +492,18 @@ inline __attribute__((always_inline)) int PaddedDigits(std::string_view field,
     return static_cast<int>((pairs * 100 + (pairs >> 16)) & 0xFFFF);
 }
 
+// Whether text holds a carriage return that is not followed by a line feed.
+bool HasBareCarriageReturn(std::string_view text) {
+    for (std::size_t at = text.find('\r'); at != std::string_view::npos;
+         at = text.find('\r', at + 1)) {
+        if (at + 1 < text.size() && text[at + 1] != '\n') return true;
+    }
+    return false;
+}
+
+constexpr const char* kBareCarriageReturns =
+    "the lines end with CR alone (old Mac line ends); batch reads lines that end with LF or CRLF";
+
 // The reason a batch row is refused, or empty; scratch holds a reason that has to be composed.
 std::string_view CheckRow(const CsvReader& reader, ParsedBirth& parsed,
                           std::array<char, 64>& scratch) {
@@ -561,7 +549,7 @@ int Batch(const Arguments& args, Streams& io) {
     InputSource input(args.Operands.empty() ? nullptr : &args.Operands[0], io.In);
     if (!input.Open()) return Fail(io.Err, input.Error());
     OutputTarget output(args.Value("--output"), io.Out);
-    if (!output.Open()) return Fail(io.Err, output.Error);
+    if (!output.Open()) return Fail(io.Err, output.Error());
     const bool crossings = args.Flag("--crossings");
 
     // Messages about rows name the file they come from, unless it is standard input.
@@ -580,11 +568,22 @@ int Batch(const Arguments& args, Streams& io) {
         headerOk = reader.Fields()[i] == kInputColumns[i];
     }
     if (!headerOk) {
-        rowMessage(1, "the input must start with the header " + JoinedInputHeader());
+        // Lines that end with CR alone read as one long line, which is no header.
+        bool bareCr = false;
+        if (next == CsvReader::Result::Record) {
+            for (std::size_t i = 0; i < reader.KeptFields(); ++i) {
+                bareCr = bareCr || HasBareCarriageReturn(reader.Fields()[i]);
+            }
+        } else if (next == CsvReader::Result::TooLong) {
+            bareCr = HasBareCarriageReturn(reader.Unread());
+        }
+        rowMessage(1, bareCr ? kBareCarriageReturns
+                             : "the input must start with the header " + JoinedInputHeader());
         return ExitStatus::BadInput;
     }
 
     bool anyFailed = false;
+    bool stopped = false;  // reading ended before the end of the input
     {
         OutputBuffer out(output.Bytes());
         out.Put(JoinedInputHeader());
@@ -641,13 +640,19 @@ int Batch(const Arguments& args, Streams& io) {
         while (!out.Failed()) {
             next = reader.Next();
             if (next == CsvReader::Result::End) break;
+            // Reading that cannot go on ends the batch; the rows computed before are written.
             if (next == CsvReader::Result::ReadFailed) {
                 Fail(io.Err, input.Error());
-                return ExitStatus::BadInput;
+                stopped = true;
+                break;
             }
             if (next == CsvReader::Result::TooLong) {
-                rowMessage(reader.Line + 1, "a row is longer than 16 MiB; is a quote not closed?");
-                return ExitStatus::BadInput;
+                rowMessage(reader.NextRecordLine(),
+                           HasBareCarriageReturn(reader.Unread())
+                               ? "a row is longer than 16 MiB; " + std::string(kBareCarriageReturns)
+                               : "a row is longer than 16 MiB; is a quote not closed?");
+                stopped = true;
+                break;
             }
             if (reader.Blank) continue;
 
@@ -678,8 +683,15 @@ int Batch(const Arguments& args, Streams& io) {
                 if (births.size() == GroupSize) writeGroup();
             } else {
                 writeGroup();
-                for (std::size_t i = 0; i < kInputColumns.size(); ++i) {
-                    if (i < reader.KeptFields()) out.PutField(fields[i]);
+                // All its fields, also those beyond the header's (its error then stands further
+                // right, always last); a short row is filled up to the header's columns.
+                const std::size_t kept = reader.KeptFields();
+                for (std::size_t i = 0; i < std::max(kept, kInputColumns.size()); ++i) {
+                    if (i + 1 == kept && reader.RawRest()) {
+                        out.Put(fields[i]);  // the rest of a very wide row, as it came
+                    } else if (i < kept) {
+                        out.PutField(fields[i]);
+                    }
                     out.Put(',');
                 }
                 const std::size_t empty =
@@ -692,13 +704,11 @@ int Batch(const Arguments& args, Streams& io) {
             }
         }
         writeGroup();
-        if (!out.Flush()) {
-            output.Fail();
-            return Fail(io.Err, output.Error);
-        }
+        // A failure on standard output is reported by Run.
+        if (!out.Flush()) return output.ToFile() ? Fail(io.Err, output.Error()) : BadInput;
     }
-    if (!output.Commit()) return Fail(io.Err, output.Error);
-    return anyFailed ? ExitStatus::BadInput : ExitStatus::Success;
+    if (!output.Commit()) return Fail(io.Err, output.Error());
+    return anyFailed || stopped ? ExitStatus::BadInput : ExitStatus::Success;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -886,6 +896,10 @@ int RunCommand(const CommandSpec& command, const std::vector<std::string>& args,
         }
     }
     if (!missing.empty()) return UsageError(io, &command, "missing " + missing);
+    // An empty name is no file; standard output is '-'.
+    if (const std::string* output = parsed.Value("--output"); output && output->empty()) {
+        return UsageError(io, &command, "--output needs a file name, or '-' for standard output");
+    }
     if (parsed.Operands.size() < command.MinOperands) {
         return UsageError(io, &command,
                           std::string(command.Name) + " needs " + std::string(command.Operands));
@@ -932,9 +946,11 @@ std::string CommandHelp(const CommandSpec& command) {
     return text;
 }
 
-int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-        std::ostream& err) {
-    Streams io{in, out, err};
+namespace {
+
+// Runs the command the arguments name.
+int Dispatch(const std::vector<std::string>& args, Streams& io) {
+    std::ostream& out = io.Out;
     if (args.empty()) return UsageError(io, nullptr, "no command given");
     const std::string& first = args[0];
     if (first == "--help" || first == "-h" || first == "help") {
@@ -956,6 +972,27 @@ int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& ou
     }
     if (const CommandSpec* command = FindCommand(first)) return RunCommand(*command, args, io);
     return UsageError(io, nullptr, "unknown command '" + first + "'");
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+        std::ostream& err) {
+    Streams io{in, out, err};
+    const int status = Dispatch(args, io);
+    // Whatever the command, its output counts only when all of it reached standard output: a
+    // full disk or a closed device is a failure, not a success with nothing written.
+    errno = 0;
+    const int flushError = out.flush() ? 0 : errno;
+    if (out) return status;
+    int reason = EIO;
+    if (const auto* descriptor = dynamic_cast<const DescriptorOutput*>(out.rdbuf())) {
+        if (descriptor->Error() != 0) reason = descriptor->Error();
+    } else if (flushError != 0) {
+        reason = flushError;
+    }
+    err << kProgram << ": write error: " << std::strerror(reason) << "\n";
+    return ExitStatus::BadInput;
 }
 
 }  // namespace tarabead::cli

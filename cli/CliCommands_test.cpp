@@ -1,11 +1,14 @@
 #include "cli/CliCommands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -377,12 +380,16 @@ TEST(CommandLine, MalformedCommandLinesPrintUsageAndExit2) {
          "--longitude", "77:13E"},
         {"batch", "a.csv", "b.csv"},
         {"help", "horoscope"},
+        {"report", "Revati", "--format", "xml"},
+        {"batch", "--output", ""},
+        {"report", "Revati", "--output="},
     };
     for (const auto& args : cases) {
         const auto r = RunWith(args);
-        EXPECT_EQ(r.status, ExitStatus::Usage);
-        EXPECT_NE(r.err.find("usage:"), std::string::npos);
-        EXPECT_EQ(r.out, "");
+        const std::string line = ::testing::PrintToString(args);
+        EXPECT_EQ(r.status, ExitStatus::Usage) << line;
+        EXPECT_NE(r.err.find("usage:"), std::string::npos) << line << ": " << r.err;
+        EXPECT_EQ(r.out, "") << line;
     }
 }
 
@@ -440,6 +447,76 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputWithStatus0) {
                 << command.Name << " " << option.Name;
         }
     }
+}
+
+// A stream buffer that takes the first `room` bytes and then fails, either on the write that
+// passes them or only when flushed.
+class FailingBuffer : public std::streambuf {
+  public:
+    FailingBuffer(std::size_t room, bool failOnFlushOnly) : Room(room), OnFlush(failOnFlushOnly) {}
+    std::string Taken;
+
+  protected:
+    int_type overflow(int_type c) override {
+        if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+        const char ch = traits_type::to_char_type(c);
+        return xsputn(&ch, 1) == 1 ? c : traits_type::eof();
+    }
+    std::streamsize xsputn(const char* data, std::streamsize size) override {
+        const auto wanted = static_cast<std::size_t>(size);
+        if (!OnFlush && Taken.size() + wanted > Room) return 0;
+        Taken.append(data, wanted);
+        return size;
+    }
+    int sync() override { return OnFlush && Taken.size() > Room ? -1 : 0; }
+
+  private:
+    std::size_t Room;
+    bool OnFlush;
+};
+
+// Every command that writes standard output fails with status 1 and one message when its output
+// does not all get there, whether the write itself fails or only the final flush.
+TEST(CommandLine, AFailedStandardOutputIsAWriteErrorWithStatus1) {
+    const std::string rows =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n15,8,1947,0,0,34,77,13,E,0\n";
+    const std::vector<std::vector<std::string>> commands{
+        {"zones"},
+        {"places", "pune"},
+        {"nakshatra", "--date", "1947-08-15", "--time", "0:00", "--zone", "34", "--longitude",
+         "77:13E", "--details"},
+        {"--help"},
+        {"--version"},
+        {"batch", "--help"},
+        {"help", "batch"},
+        {"report", "Revati"},
+        {"report", "Revati", "--output", "-"},
+        {"batch"},
+    };
+    for (const bool onFlush : {false, true}) {
+        for (const std::size_t room : {std::size_t{0}, std::size_t{10}}) {
+            for (const auto& args : commands) {
+                const std::string what = ::testing::PrintToString(args) +
+                                         (onFlush ? " failing on flush" : " failing on write") +
+                                         " after " + std::to_string(room) + " bytes";
+                FailingBuffer buffer(room, onFlush);
+                std::ostream out(&buffer);
+                std::istringstream in(rows);
+                std::ostringstream err;
+                EXPECT_EQ(cli::Run(args, in, out, err), ExitStatus::BadInput) << what;
+                const std::string message = err.str();
+                EXPECT_EQ(message.rfind("tarabead-cli: write error: ", 0), 0u) << what;
+                EXPECT_EQ(std::count(message.begin(), message.end(), '\n'), 1) << what;
+            }
+        }
+    }
+    // Output that all gets there is a success, whatever the buffer.
+    FailingBuffer roomy(1 << 20, true);
+    std::ostream out(&roomy);
+    std::istringstream in;
+    std::ostringstream err;
+    EXPECT_EQ(cli::Run({"zones"}, in, out, err), ExitStatus::Success);
+    EXPECT_EQ(roomy.Taken, RunWith({"zones"}).out);
 }
 
 TEST(Report, WritesBothReportsAsTextOrHtml) {
@@ -861,6 +938,151 @@ TEST(Batch, ReadsAFileOrStandardInputAndWritesAFileOrStandardOutput) {
     std::filesystem::remove_all(folder);
 }
 
+// Whether two outputs are the same, saying how they differ in a few words when not (they may be
+// megabytes long).
+::testing::AssertionResult SameOutput(const std::string& got, const std::string& expected) {
+    if (got == expected) return ::testing::AssertionSuccess();
+    const auto lines = [](const std::string& text) {
+        return std::count(text.begin(), text.end(), '\n');
+    };
+    return ::testing::AssertionFailure()
+           << got.size() << " bytes in " << lines(got) << " lines where " << expected.size()
+           << " bytes in " << lines(expected) << " lines were expected";
+}
+
+// Reading that cannot go on (a row far longer than the 16 MiB a row may have) ends the batch
+// with status 1, but only after every row before it is written, to standard output and to a file.
+TEST(Batch, ARowThatEndsTheBatchComesAfterEveryRowBeforeIt) {
+    const std::string header = "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n";
+    std::string good;
+    for (int row = 0; row < 200; ++row) {
+        good += std::to_string(row % 28 + 1) + ",8,1947," + std::to_string(row % 24) +
+                ",0,34,77,13,E,0\n";
+    }
+    good += "\"two\nlines\",8,1947,0,0,34,77,13,E,0\n";  // refused, lines 202 and 203
+    const auto before = RunWith({"batch"}, header + good);
+    ASSERT_EQ(before.status, ExitStatus::BadInput) << before.err;
+    const std::string input = header + good + std::string(40 << 20, '1') + "\n" +
+                              "15,8,1947,0,0,34,77,13,E,0\n" + "4,7,1976,12,0,27,74,0,W,1\n";
+    const auto r = RunWith({"batch"}, input);
+    EXPECT_EQ(r.status, ExitStatus::BadInput);
+    EXPECT_TRUE(SameOutput(r.out, before.out));  // the header and all 201 rows, nothing after
+    EXPECT_EQ(r.err, before.err +
+                         "tarabead-cli: line 204: a row is longer than 16 MiB; is a quote not "
+                         "closed?\n");
+
+    const std::string folder =
+        ::testing::TempDir() + "tarabead-fatal-test-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const auto toFile = RunWith({"batch", "--output", folder + "/out.csv"}, input);
+    EXPECT_EQ(toFile.status, ExitStatus::BadInput);
+    EXPECT_TRUE(SameOutput(Contents(folder + "/out.csv"), before.out));
+    std::filesystem::remove_all(folder);
+}
+
+// A refused row comes back with every field it has: those beyond the header's too (quoted where
+// they need it), its error then last; a short row is filled up to the header's columns.
+TEST(Batch, ARefusedRowKeepsEveryField) {
+    const auto r = RunWith({"batch"}, std::string("day,month,year,hour,minute,zone,lon_deg,lon_min,"
+                                                  "lon_dir,dst\n") +
+                                          "15,8,1947,0,0,34,77,13,E,0,note\n"
+                                          "15,8,1947,0,0,34,77,13,E,0,\"a, b\",12\n"
+                                          "15,8,1947\n");
+    EXPECT_EQ(r.status, ExitStatus::BadInput);
+    EXPECT_EQ(r.out, std::string(kHeaderOut) +
+                         "15,8,1947,0,0,34,77,13,E,0,note,,,,,,,,,\"expected 10 columns, found "
+                         "11\"\n"
+                         "15,8,1947,0,0,34,77,13,E,0,\"a, b\",12,,,,,,,,,\"expected 10 columns, "
+                         "found 12\"\n"
+                         "15,8,1947,,,,,,,,,,,,,,,,\"expected 10 columns, found 3\"\n");
+
+    // A very wide row, with quoted fields before and after the 32nd, comes back whole.
+    std::string wide = "15,8,1947,0,0,34,77,13,E,0";
+    for (int i = 10; i < 40; ++i)
+        wide +=
+            i % 7 == 0 ? ",\"f" + std::to_string(i) + ", \"\"q\"\"\"" : ",f" + std::to_string(i);
+    const auto w = RunWith(
+        {"batch"}, "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n" + wide + "\n");
+    EXPECT_EQ(w.out,
+              std::string(kHeaderOut) + wide + ",,,,,,,,,\"expected 10 columns, found 40\"\n");
+}
+
+// Lines that end with CR alone read as one long line; the message says so instead of calling it
+// a missing header.
+TEST(Batch, LinesEndingWithCrAloneAreNamed) {
+    const std::string rows =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\r15,8,1947,0,0,34,77,13,E,0\r";
+    for (const std::string& input : {rows, rows + std::string(40 << 20, '1') + "\r"}) {
+        const auto r = RunWith({"batch"}, input);
+        EXPECT_EQ(r.status, ExitStatus::BadInput);
+        EXPECT_TRUE(SameOutput(r.out, ""));
+        EXPECT_NE(r.err.find("line 1: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("end with CR alone"), std::string::npos) << r.err;
+    }
+}
+
+bool IsCharacterDevice(const std::string& path) {
+    struct stat s {};
+    return ::lstat(path.c_str(), &s) == 0 && S_ISCHR(s.st_mode);
+}
+
+// --output writes into a FIFO or a device instead of putting a file in its place, and replaces
+// the target of a symbolic link, keeping the link. The device is a node of its own like
+// /dev/full (made where the system allows it), never the system's.
+TEST(Batch, OutputIntoFifosDevicesAndLinks) {
+    const std::string folder =
+        ::testing::TempDir() + "tarabead-special-test-" + std::to_string(::getpid());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    const std::string input =
+        "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n15,8,1947,0,0,34,77,13,E,0\n";
+    const std::string expected = RunWith({"batch"}, input).out;
+
+    const std::string fifo = folder + "/fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // The reading end is open before the batch starts, so its output waits in the pipe (it is
+    // smaller than a pipe holds) and nothing blocks, however the batch treats the FIFO.
+    const int readEnd = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(readEnd, 0);
+    auto r = RunWith({"batch", "--output", fifo}, input);
+    std::string received(1 << 16, '\0');
+    const ssize_t got = ::read(readEnd, received.data(), received.size());
+    received.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
+    ::close(readEnd);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(received, expected);
+    struct stat s {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &s), 0);
+    EXPECT_TRUE(S_ISFIFO(s.st_mode));
+
+    std::filesystem::create_directories(folder + "/data");
+    std::ofstream(folder + "/data/out.csv") << "old";
+    std::filesystem::create_symlink("data/out.csv", folder + "/link");
+    r = RunWith({"report", "Revati", "--output", folder + "/link"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(std::filesystem::is_symlink(folder + "/link"));
+    EXPECT_EQ(Contents(folder + "/data/out.csv"), RunWith({"report", "Revati"}).out);
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"data", "fifo", "link"}));
+    EXPECT_EQ(FilesIn(folder + "/data"), std::vector<std::string>{"out.csv"});
+
+    const std::string full = folder + "/full";
+    if (::mknod(full.c_str(), S_IFCHR | 0600, ::makedev(1, 7)) == 0 &&
+        ::access(full.c_str(), W_OK) == 0 && IsCharacterDevice(full)) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"batch", "--output", full},
+              {"report", "Revati", "--output", full}}) {
+            r = RunWith(args, input);
+            EXPECT_EQ(r.status, ExitStatus::BadInput) << args[0];
+            EXPECT_EQ(r.err, "tarabead-cli: cannot write " + full + ": No space left on device\n");
+            EXPECT_TRUE(IsCharacterDevice(full)) << args[0];
+        }
+    } else {
+        std::cout << "[  NOTE    ] no device node could be made here; devices left unchecked\n";
+    }
+    std::filesystem::remove_all(folder);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The installed program, as a shell runs it.
 
@@ -907,6 +1129,74 @@ TEST(Program, VersionHelpAndStandardStreams) {
     p = Shell(kCli + " report Revati --output -");
     EXPECT_EQ(p.status, 0);
     EXPECT_EQ(p.out, RunWith({"report", "Revati"}).out);
+}
+
+// Standard output on a full device: every command says so and exits 1.
+TEST(Program, StandardOutputOnAFullDeviceIsAWriteError) {
+    if (!IsCharacterDevice("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+    for (const std::string args :
+         {"zones", "places pune",
+          "nakshatra --date 1947-08-15 --time 0:00 --zone 34 --longitude "
+          "77:13E",
+          "--help", "--version", "batch --help", "help batch", "report Revati"}) {
+        const auto p = Shell(kCli + " " + args + " >/dev/full");
+        EXPECT_EQ(p.status, 1) << args;
+        EXPECT_EQ(p.err, "tarabead-cli: write error: No space left on device\n") << args;
+    }
+    const auto p = Shell(
+        "printf 'day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\\n"
+        "15,8,1947,0,0,34,77,13,E,0\\n' | " +
+        kCli + " batch >/dev/full");
+    EXPECT_EQ(p.status, 1);
+    EXPECT_EQ(p.err, "tarabead-cli: write error: No space left on device\n");
+}
+
+// A batch stopped by SIGINT, SIGTERM or SIGHUP while it writes an output file leaves the old
+// file and no temporary file, and ends by that signal.
+TEST(Program, ASignalLeavesNoTemporaryFileBehind) {
+    const std::string folder =
+        ::testing::TempDir() + "tarabead-signal-test-" + std::to_string(::getpid());
+    const std::string target = folder + "/out.csv";
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        std::ofstream(target) << "old";
+        int input[2];
+        ASSERT_EQ(::pipe(input), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The dispositions a user's shell gives a program in the foreground.
+            for (const int s : {SIGINT, SIGTERM, SIGHUP}) std::signal(s, SIG_DFL);
+            ::dup2(input[0], STDIN_FILENO);
+            ::close(input[0]);
+            ::close(input[1]);
+            ::execl(TARABEAD_CLI, "tarabead-cli", "batch", "-", "--output", target.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(input[0]);
+        const std::string rows =
+            "day,month,year,hour,minute,zone,lon_deg,lon_min,lon_dir,dst\n"
+            "15,8,1947,0,0,34,77,13,E,0\n";
+        ASSERT_EQ(::write(input[1], rows.data(), rows.size()), static_cast<ssize_t>(rows.size()));
+        // The batch is running, its temporary file beside the target, the input still open.
+        bool writing = false;
+        for (int wait = 0; wait < 1000 && !writing; ++wait) {
+            writing = FilesIn(folder).size() == 2;
+            if (!writing) ::usleep(10000);
+        }
+        EXPECT_TRUE(writing) << strsignal(signal);
+        ::kill(child, signal);
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ::close(input[1]);
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal)
+            << strsignal(signal) << ": status " << status;
+        EXPECT_EQ(FilesIn(folder), std::vector<std::string>{"out.csv"}) << strsignal(signal);
+        EXPECT_EQ(Contents(target), "old") << strsignal(signal);
+    }
+    std::filesystem::remove_all(folder);
 }
 
 // Runs writing the same file at once each write a whole file of their own and rename it into

@@ -246,6 +246,11 @@ inline std::string_view Trimmed(const char* first, const char* last) {
 
 CsvReader::CsvReader(ByteSource& source) : Source(source), Buffer(kReadBlock) {}
 
+void CsvReader::KeepRest(const char* recordEnd) {
+    const char* const first = FieldViews[MaxFields - 1].data();
+    FieldViews[MaxFields - 1] = Trimmed(first, recordEnd);
+}
+
 bool CsvReader::Fill() {
     if (Begin > 0) {
         std::memmove(Buffer.data(), Buffer.data() + Begin, End - Begin);
@@ -326,19 +331,25 @@ void CsvReader::Split(std::size_t end) {
             if (!comma) break;
             p = comma + 1;
         }
+        if (FieldCount >= MaxFields) KeepRest(last);
     } else {
+        const char* rest = nullptr;  // where the last field kept starts in the input
         for (;;) {
             while (p < last && IsBlank(*p)) ++p;
+            if (FieldCount == MaxFields - 1) rest = p;
             if (p < last && *p == '"') {
                 if (FieldCount == 0) firstQuoted = true;
-                // The field's text is copied down over its own quotes, in place.
+                // The field's text is copied down over its own quotes, in place; from the last
+                // field kept on, the input is left as it is (it may be kept as the raw rest).
+                const bool copy = FieldCount < MaxFields - 1;
                 char* const start = ++p;
                 char* out = p;
                 bool closed = false;
                 while (p < last) {
                     if (*p == '"') {
                         if (p + 1 < last && p[1] == '"') {
-                            *out++ = '"';
+                            if (copy) *out = '"';
+                            ++out;
                             p += 2;
                             continue;
                         }
@@ -346,7 +357,9 @@ void CsvReader::Split(std::size_t end) {
                         closed = true;
                         break;
                     }
-                    *out++ = *p++;
+                    if (copy) *out = *p;
+                    ++out;
+                    ++p;
                 }
                 keep({start, static_cast<std::size_t>(out - start)});
                 if (!closed) {
@@ -369,6 +382,7 @@ void CsvReader::Split(std::size_t end) {
                 p = comma + 1;
             }
         }
+        if (FieldCount >= MaxFields) FieldViews[MaxFields - 1] = Trimmed(rest, last);
     }
     Blank = FieldCount == 1 && !firstQuoted && FieldViews[0].empty();
 }
@@ -380,6 +394,7 @@ bool CsvReader::SplitPlainLine() {
     FieldCount = 0;
     auto lineEnd = [&](const char* p) {
         Keep(Trimmed(fieldStart, p));
+        if (FieldCount >= MaxFields) KeepRest(p);
         Problem = {};
         Blank = FieldCount == 1 && FieldViews[0].empty();
         Line = NextLine++;

@@ -102,17 +102,26 @@ class CsvReader {
     };
     Result Next();
 
-    /// Fields of the record; at most MaxFields are kept.
+    /// Fields of the record; at most MaxFields are kept. In a record of MaxFields fields or more
+    /// the last one kept holds the rest of the record as it stands in the input, from the start
+    /// of its field to the end of the record, quotes and commas included (see RawRest()).
     const std::string_view* Fields() const { return FieldViews.data(); }
     std::size_t KeptFields() const { return FieldCount < MaxFields ? FieldCount : MaxFields; }
+    /// Whether the last field kept is the rest of the record as CSV text rather than one field's
+    /// value; written out unchanged, it gives back every field of the record.
+    bool RawRest() const { return FieldCount >= MaxFields; }
     /// Number of fields the record has, including any beyond MaxFields.
     std::size_t FieldCount = 0;
     /// Line on which the record starts, counting from 1.
     long Line = 0;
+    /// Line on which the next record starts (after TooLong: the long one).
+    long NextRecordLine() const { return NextLine; }
     /// True for a line with nothing on it but blanks.
     bool Blank = false;
     /// A fault in the record's quoting, or empty.
     std::string_view Problem;
+    /// The bytes read but not yet split into records (after TooLong: the start of the long one).
+    std::string_view Unread() const { return {Buffer.data() + Begin, End - Begin}; }
 
   private:
     bool Fill();
@@ -123,6 +132,9 @@ class CsvReader {
     void Split(std::size_t end);
     // Splits the record at Begin if it holds no quote and its line feed is in the buffer.
     bool SplitPlainLine();
+    // In an unquoted record of MaxFields fields or more, makes the last field kept run to the
+    // record's end.
+    void KeepRest(const char* recordEnd);
     void Keep(std::string_view field) {
         if (FieldCount < MaxFields) FieldViews[FieldCount] = field;
         ++FieldCount;

@@ -169,8 +169,14 @@ TEST(CsvReader, SplitsRfc4180Records) {
         {"long rows: a quote after the 16th byte, a comma on the 16th",
          "0123456789,0123456789,\"q,x\"\n0123456789abcde,\n0123456789abcdefghij\n",
          "1:0123456789|0123456789|q,x\n2:0123456789abcde|\n3:0123456789abcdefghij\n"},
+        // From the last field kept on, the rest of the record as it stands in the input.
         {"more fields than are kept", std::string(40, ',') + "\n",
-         "1:" + std::string(31, '|') + " (41 fields)\n"},
+         "1:" + std::string(31, '|') + std::string(9, ',') + " (41 fields)\n"},
+        {"more fields than are kept, quoted ones among them",
+         "\"a,b\"" + std::string(31, ',') + " \"x \"\"y\"\"\" ,z,\"1,2\"\r\n",
+         "1:a,b" + std::string(31, '|') + "\"x \"\"y\"\"\" ,z,\"1,2\" (34 fields)\n"},
+        {"exactly as many fields as are kept", std::string(31, ',') + "\"q\"\"\"\n",
+         "1:" + std::string(31, '|') + "\"q\"\"\"\n"},
     };
     for (const Case& c : cases) {
         for (const std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{1} << 20}) {
