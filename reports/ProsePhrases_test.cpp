@@ -120,15 +120,13 @@ std::vector<std::string_view> Sentences(std::string_view paragraph) {
     return sentences;
 }
 
-// The sentences of all paragraphs of a row.
-std::vector<std::string_view> SentencesOf(const Row& row) {
-    std::vector<std::string_view> sentences;
+// The paragraphs of a row, each value split at its blank lines.
+std::vector<std::string_view> ParagraphsOf(const Row& row) {
+    std::vector<std::string_view> paragraphs;
     for (std::string_view value : row.Values) {
-        for (std::string_view paragraph : Paragraphs(value)) {
-            for (std::string_view sentence : Sentences(paragraph)) sentences.push_back(sentence);
-        }
+        for (std::string_view paragraph : Paragraphs(value)) paragraphs.push_back(paragraph);
     }
-    return sentences;
+    return paragraphs;
 }
 
 // Length in characters, not bytes: "°" is two bytes of UTF-8.
@@ -139,18 +137,22 @@ std::size_t Characters(std::string_view text) {
 }
 
 // The phrases (five-word phrases and longer sentences) of each row, mapped to the rows they
-// occur in.
+// occur in. A five-word phrase may run across a full stop: "Saturn rules it. Its deity is"
+// reads as the same formula in every paragraph that opens that way.
 std::map<std::string, std::set<std::string>> RowsOfPhrases(const std::vector<Row>& rows) {
     std::map<std::string, std::set<std::string>> rowsOf;
     for (const Row& row : rows) {
-        for (std::string_view sentence : SentencesOf(row)) {
-            const auto words = Canonical(row, sentence);
+        for (std::string_view paragraph : ParagraphsOf(row)) {
+            const auto words = Canonical(row, paragraph);
             for (std::size_t i = 0; i + kPhraseWords <= words.size(); ++i) {
                 if (SaysNothingOfItsOwn(words, i, kPhraseWords)) continue;
                 rowsOf["\"" + Join(words, i, kPhraseWords) + "\""].insert(row.Where);
             }
-            if (Characters(sentence) > kLongSentence) {
-                rowsOf["sentence \"" + Join(words, 0, words.size()) + "\""].insert(row.Where);
+            for (std::string_view sentence : Sentences(paragraph)) {
+                if (Characters(sentence) <= kLongSentence) continue;
+                const auto sentenceWords = Canonical(row, sentence);
+                rowsOf["sentence \"" + Join(sentenceWords, 0, sentenceWords.size()) + "\""].insert(
+                    row.Where);
             }
         }
     }
@@ -207,6 +209,18 @@ TEST(ProsePhrases, RuleFindsPhrasesAcrossRowsAndSparesTheirNames) {
     // Three rows are within the limit.
     rows.resize(3);
     EXPECT_TRUE(Recurring(rows).empty()) << Report(Recurring(rows));
+
+    // A formula split by a full stop is still one phrase.
+    rows.clear();
+    for (std::string_view name : {"Ketu", "Venus", "Sun", "Moon"}) {
+        Row row{std::string(name), {"Ketu rules it. Its deity is old."}, {}};
+        AddNames(row.Names, name);
+        AddNames(row.Names, "Ketu");
+        rows.push_back(row);
+    }
+    EXPECT_NE(Report(Recurring(rows)).find("\"rules it its deity is\" in 4 of 4"),
+              std::string::npos)
+        << Report(Recurring(rows));
 }
 
 TEST(ProsePhrases, NakshatraColumnsAreWrittenRowByRow) {
