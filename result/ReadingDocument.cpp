@@ -1,11 +1,12 @@
 #include "result/ReadingDocument.h"
 
+#include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -15,6 +16,7 @@
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
+#include "shell/core/FileOutput.h"
 #include "shell/core/Version.h"
 
 namespace tarabead::result {
@@ -168,13 +170,12 @@ void PrintReading(std::string_view nakshatraName, const ReadingHeading& heading,
 
 bool ExportReadingPdf(std::string_view nakshatraName, const ReadingHeading& heading,
                       const QString& path, QString& error) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        error = file.errorString();
-        return false;
-    }
+    // Made in memory (a reading's PDF is some hundred kilobytes), then written whole: every write
+    // and the flush to the disk are checked before the new file replaces the old one.
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         // The information dictionary holds the title and the creator; the author and the subject
         // go into the XMP metadata, which file managers' search indexes read as well.
         const QString title = ReadingTitle(nakshatraName, heading.PersonName);
@@ -186,8 +187,12 @@ bool ExportReadingPdf(std::string_view nakshatraName, const ReadingHeading& head
                                          QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
         PrintReading(nakshatraName, heading, writer);
     }
-    if (file.error() != QFileDevice::NoError || !file.commit()) {
-        error = file.errorString();
+    const QByteArray& bytes = pdf.data();
+    std::string reason;
+    if (!files::WriteWholeFile(QFile::encodeName(path).toStdString(),
+                               std::string_view(bytes.constData(), std::size_t(bytes.size())),
+                               files::SpecialTarget::Refuse, reason)) {
+        error = QString::fromLocal8Bit(reason.c_str());
         return false;
     }
     return true;

@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPrinter>
-#include <QSaveFile>
 #include <QScreen>
 #include <QTabBar>
 #include <QTextEdit>
@@ -16,6 +15,7 @@
 #include "help/modHelp.h"
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
+#include "shell/core/FileOutput.h"
 #include "shell/core/ModuleState.h"
 #include "shell/core/Version.h"
 #include "shell/services/DialogService.h"
@@ -193,17 +193,18 @@ void frmTarabeadResult::cmdSave_Click() {
 
     // Written to a temporary file that replaces the chosen one only when complete, so a failure
     // never leaves an empty or half-written reading, nor harms the file that was there.
+    // Every write and the flush to the disk are checked before the new file takes the old one's
+    // place: a full disk leaves the earlier reading as it was. Nothing but a regular file is
+    // replaced; a named pipe would keep the window waiting for a reader.
     const std::string bytes = result::ReadingFileBytes(shared::NakshatraName);
-    QSaveFile file(path);
-    const bool saved = file.open(QIODevice::WriteOnly) &&
-                       file.write(bytes.data(), static_cast<qint64>(bytes.size())) ==
-                           static_cast<qint64>(bytes.size()) &&
-                       file.commit();
-    if (!saved) {
-        ShowMessage(this,
-                    QStringLiteral("The reading could not be saved to %1.\n%2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()),
-                    MessageIcon::Critical);
+    std::string reason;
+    if (!files::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes,
+                               files::SpecialTarget::Refuse, reason)) {
+        ShowMessage(
+            this,
+            QStringLiteral("The reading could not be saved to %1.\n%2")
+                .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason.c_str())),
+            MessageIcon::Critical);
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QUrlQuery>
 #include <QtTest>
+#include <cerrno>
 #include <memory>
 #include <optional>
 
@@ -19,6 +20,7 @@
 #include "reports/ReportBuilders.h"
 #include "result/core/modRTB.h"
 #include "result/frmTarabeadResult.h"
+#include "shell/core/FileOutput.h"
 #include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 #include "shell/services/DesktopServices.h"
@@ -552,6 +554,61 @@ class ReadingFilesTest : public QObject {
         QVERIFY(!QFile::exists(Path("gone")));
         QFile::setPermissions(
             Path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // A save or export that fails part-way (a full disk, a quota met only at the flush to the
+    // disk, a named pipe in the file's place) says so with the system's reason and leaves the
+    // earlier file as it was, with nothing beside it. Once, a full disk emptied the reading.
+    void aFailureMidWayKeepsTheEarlierFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("failAfterBytes");  // -1: the writes succeed
+        QTest::addColumn<int>("commitError");     // 0: the flush succeeds
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("reading, disk full") << "r.tbx" << 3 << 0 << "No space left on device";
+        QTest::newRow("reading, quota at the flush")
+            << "r.tbx" << -1 << EDQUOT << "Disk quota exceeded";
+        QTest::newRow("reading, named pipe") << "pipe.tbx" << -1 << 0 << "";
+        QTest::newRow("PDF, disk full") << "r.pdf" << 1000 << 0 << "No space left on device";
+        QTest::newRow("PDF, I/O error at the flush")
+            << "r.pdf" << -1 << EIO << "Input/output error";
+    }
+    void aFailureMidWayKeepsTheEarlierFile() {
+        QFETCH(QString, name);
+        QFETCH(int, failAfterBytes);
+        QFETCH(int, commitError);
+        QFETCH(QString, reason);
+        const QString target = Path(name);
+        const QByteArray earlier = QByteArray(result::ReadingFileBytes("Hasta").c_str());
+        if (name.startsWith("pipe"))
+            QVERIFY(::mkfifo(QFile::encodeName(target).constData(), 0600) == 0);
+        else
+            WriteFile(target, earlier);
+        ShowReadingOf("Revati");
+        if (failAfterBytes >= 0) files::FailWritesAfter(std::size_t(failAfterBytes), ENOSPC);
+        if (commitError != 0) files::FailCommitWith(commitError);
+        dialogs_.ChosenFiles.push_back(target);
+        if (name.endsWith(".pdf"))
+            Result()->mnuExportPdf_Click();
+        else
+            Result()->cmdSave->click();
+        files::ClearWriteFailure();
+
+        QCOMPARE(dialogs_.Messages.size(), std::size_t(1));
+        const QString text = dialogs_.Messages[0].Text;
+        QCOMPARE(dialogs_.Messages[0].Icon, MessageIcon::Critical);
+        QVERIFY2(text.startsWith(QStringLiteral("The %1 could not be ")
+                                     .arg(name.endsWith(".pdf") ? "PDF" : "reading")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(target), qPrintable(text));
+        if (!reason.isEmpty()) QVERIFY2(text.endsWith("\n" + reason), qPrintable(text));
+        if (name.startsWith("pipe"))
+            QVERIFY(QFileInfo(target).isFile() == false && QFileInfo::exists(target));
+        else
+            QCOMPARE(ReadFile(target), earlier);
+        QCOMPARE(
+            QDir(dir_->path())
+                .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+            QStringList({name, "shown.tbx"}));
     }
 
     void placeSearchAsksForTheMissingPlaceInOrder_data() {
