@@ -1,9 +1,12 @@
 #include "bead.h"
 
+#include <QPainter>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
+
+#include "card.h"
 
 namespace pics {
 
@@ -77,7 +80,7 @@ class Bead {
             const double d = wrapAngle(a - grooveAngle(k, 1.0));
             notch = std::max(notch, std::exp(-(d * d) / (0.085 * 0.085)));
         }
-        return 1.0 - 0.045 * notch;
+        return 1.0 - 0.07 * notch;
     }
 
     struct Sample {
@@ -146,9 +149,28 @@ class Bead {
     std::vector<double> base_, bend_;
 };
 
+// The number of faces on a round tag in the lower right corner, clear of the
+// bead and its shadow: beyond a dozen the grooves are too close together to be
+// counted at a glance at the normal size.
+void paintCountTag(QImage& img, int faces, int scale, const QString& family) {
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
+    const QPointF c(89.0, 89.0);
+    const double r = 10.2;
+    p.setPen(QPen(QColor(135, 82, 33), 1.3));
+    p.setBrush(QColor(255, 248, 225));
+    p.drawEllipse(c, r, r);
+    const QPainterPath digits = lettering(QString::number(faces), family, 13.0, true);
+    const QRectF box = digits.boundingRect();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(98, 52, 20));
+    p.drawPath(digits.translated(c - box.center()));
+}
+
 }  // namespace
 
-QImage renderBead(int faces, int scale) {
+QImage renderBead(int faces, int scale, const QString& tagFamily) {
     const int size = kBeadSize * scale;
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     const Bead bead(faces);
@@ -177,9 +199,9 @@ QImage renderBead(int faces, int scale) {
                     // Natural brown, darker in the grooves.
                     double ar = 0.47, ag = 0.255, ab = 0.135;
                     const double gm = std::clamp(s.groove * 1.1, 0.0, 1.0);
-                    ar = ar * (1 - gm) + 0.22 * gm;
-                    ag = ag * (1 - gm) + 0.10 * gm;
-                    ab = ab * (1 - gm) + 0.04 * gm;
+                    ar = ar * (1 - gm) + 0.14 * gm;
+                    ag = ag * (1 - gm) + 0.06 * gm;
+                    ab = ab * (1 - gm) + 0.025 * gm;
                     const double lit = 0.28 + 0.90 * diffuse;
                     double r = ar * lit + 0.22 * spec, g = ag * lit + 0.18 * spec,
                            b = ab * lit + 0.12 * spec;
@@ -220,6 +242,7 @@ QImage renderBead(int faces, int scale) {
             row[px] = qRgba(std::min(q(pr), a8), std::min(q(pg), a8), std::min(q(pb), a8), a8);
         }
     }
+    paintCountTag(img, faces, scale, tagFamily);
     return img;
 }
 

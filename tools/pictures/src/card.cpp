@@ -96,10 +96,10 @@ QFont makeFont(const QString& family, double pixelSize, bool bold) {
     return f;
 }
 
-// Text outline scaled to `size` pixels (the path is laid out at a large size
-// and scaled, so the result does not depend on integer pixel sizes).
+}  // namespace
+
 QPainterPath lettering(const QString& text, const QString& family, double size, bool bold,
-                       double tracking = 0) {
+                       double tracking) {
     const double big = 200.0;
     QFont f = makeFont(family, big, bold);
     if (tracking != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, tracking * big / size);
@@ -108,6 +108,8 @@ QPainterPath lettering(const QString& text, const QString& family, double size, 
     t.scale(size / big, size / big);
     return t.map(p);
 }
+
+namespace {
 
 void paintDisc(QPainter& p, QPointF c, double R, int number) {
     p.save();

@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <QString>
 
 namespace pics {
@@ -15,6 +16,12 @@ struct Fonts {
 
 // Loads the font files the pictures are lettered with; throws when one is missing.
 Fonts loadFonts();
+
+// Outline of `text` in `family`, `size` pixels to the em, with its baseline at
+// y = 0 and starting at x = 0. The text is laid out at a large size and
+// scaled, so the result does not depend on integer pixel sizes.
+QPainterPath lettering(const QString& text, const QString& family, double size, bool bold,
+                       double tracking = 0);
 
 // Colours an emblem is painted with.
 struct Ink {

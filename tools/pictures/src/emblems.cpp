@@ -1,5 +1,6 @@
-// The 27 nakshatra emblems. Each shows the symbol that the nakshatra
-// table gives for its row (the first one where it names several). Each is
+// The 27 nakshatra emblems. Each shows every symbol that the nakshatra
+// table names for its row (Bow and House together, Circle, Flower and Arrow
+// together); where the row offers a choice with "or", one of them. Each is
 // drawn in a 100 x 100 box centred on (50, 50); the gold field around it has
 // a radius of 45, so the figures keep within a radius of about 40.
 #include <QRadialGradient>
@@ -265,32 +266,39 @@ void ardra(QPainter& p, const Ink& k) {
 
 // ---------------------------------------------------------------- 7 Punarvasu
 void punarvasu(QPainter& p, const Ink& k) {
-    // Quiver behind, with feathered shafts showing.
-    p.save();
-    p.translate(30, 50);
-    p.rotate(-22);
-    fill(p, P("M -7,-4 L 7,-4 L 6,30 C 6,33 -6,33 -6,30 Z"), k.mid);
-    line(p, P("M -6.5,4 L 6.5,4 M -6.2,24 L 6.2,24"), k.cut, 1.0);
-    for (double x : {-3.5, 0.5, 4.0}) {
-        line(p, polyline({{x, -4}, {x, -16}}), k.ink, 1.2);
-        fill(p, P("M 0,-14 L 2.2,-22 L 0,-20 L -2.2,-22 Z").translated(x, 0), k.ink);
-    }
-    p.restore();
+    // A house on the left, a strung bow standing on the right.
+    // Walls, with a door and a small window.
+    const QPainterPath walls = P("M 17,49 L 49,49 L 49,73 L 17,73 Z");
+    fill(p, walls, k.ink);
+    const QPainterPath door =
+        P("M 28,73 L 28,62 C 28,58.5 30.5,56.5 33,56.5 C 35.5,56.5 38,58.5 38,62 "
+          "L 38,73 Z");
+    fill(p, door, k.mid);
+    line(p, P("M 33,57 L 33,73"), k.ink, 0.9, Qt::FlatCap);
+    fill(p, P("M 41,55 L 46,55 L 46,61 L 41,61 Z"), k.mid);
+    line(p, P("M 43.5,55 L 43.5,61 M 41,58 L 46,58"), k.ink, 0.8, Qt::FlatCap);
+    fill(p, P("M 20,55 L 24.5,55 L 24.5,61 L 20,61 Z"), k.mid);
+    line(p, P("M 22.25,55 L 22.25,61"), k.ink, 0.8, Qt::FlatCap);
+    // Plinth.
+    fill(p, P("M 14,73 L 52,73 L 53,77.5 L 13,77.5 Z"), k.ink);
+    line(p, P("M 14,73.4 L 52,73.4"), k.cut, 0.8, Qt::FlatCap);
+    // Pitched roof with overhanging eaves and a ridge knob.
+    const QPainterPath roof = P("M 11,50.5 L 33,27 L 55,50.5 L 51,50.5 L 33,31.5 L 15,50.5 Z");
+    const QPainterPath gable = P("M 15,50.5 L 33,31.5 L 51,50.5 Z");
+    fill(p, gable, k.mid);
+    line(p, P("M 21,50 L 33,37.5 L 45,50 M 27,50 L 33,43.5 L 39,50"), k.ink, 0.8);
+    line(p, roof, k.cut, 1.6);
+    fill(p, roof, k.ink);
+    fill(p, circle(33, 26.5, 2.2), k.ink);
 
-    // Bow with recurved tips.
-    QPainterPath bow = taper(P("M 60,12 C 76,20 84,35 84,50"), 2.0, 5.6, 32);
-    bow = bow.united(taper(P("M 84,50 C 84,65 76,80 60,88"), 5.6, 2.0, 32));
-    bow = bow.united(taper(P("M 60.5,12.5 Q 57,11.5 56,8"), 2.2, 1.4, 10));
-    bow = bow.united(taper(P("M 60.5,87.5 Q 57,88.5 56,92"), 2.2, 1.4, 10));
+    // Bow with recurved tips, strung, its grip bound.
+    QPainterPath bow = taper(P("M 65,16 C 79,23 86,36 86,50"), 2.0, 5.6, 32);
+    bow = bow.united(taper(P("M 86,50 C 86,64 79,77 65,84"), 5.6, 2.0, 32));
+    bow = bow.united(taper(P("M 65.5,16.5 Q 62,15 61.5,11.5"), 2.2, 1.4, 10));
+    bow = bow.united(taper(P("M 65.5,83.5 Q 62,85 61.5,88.5"), 2.2, 1.4, 10));
     fill(p, bow, k.ink);
-    line(p, P("M 82.6,46 L 85.4,46 M 82.6,54 L 85.4,54"), k.cut, 1.0, Qt::FlatCap);
-    // String drawn back to the nock.
-    line(p, polyline({{60.5, 12.8}, {40, 50}, {60.5, 87.2}}), k.ink, 1.1);
-    // Arrow.
-    line(p, polyline({{36, 50}, {84, 50}}), k.ink, 2.0, Qt::FlatCap);
-    fill(p, P("M 93,50 L 82,44.5 L 85,50 L 82,55.5 Z"), k.ink);
-    fill(p, P("M 49,50 L 43,43.5 L 36,43.5 L 41,50 L 36,56.5 L 43,56.5 Z"), k.ink);
-    line(p, P("M 41,50 L 49,50"), k.cut, 0.8);
+    line(p, P("M 83.6,45 L 88.4,45 M 83.6,55 L 88.4,55"), k.cut, 1.0, Qt::FlatCap);
+    line(p, polyline({{65.3, 16.6}, {65.3, 83.4}}), k.ink, 1.2, Qt::FlatCap);
 }
 
 // ---------------------------------------------------------------- 8 Pushya
@@ -315,6 +323,21 @@ void pushya(QPainter& p, const Ink& k) {
         fill(p, circle(50 + std::cos(a) * 5.5, 50 + std::sin(a) * 5.5, 1.0), k.cream);
     }
     fill(p, circle(50, 50, 2.0), k.cream);
+
+    // An arrow laid across the circle and the flower, pointing up to the right.
+    p.save();
+    p.translate(50, 50);
+    p.rotate(-45);
+    const QPainterPath shaft = P("M -34,-1.2 L 28,-1.2 L 28,1.2 L -34,1.2 Z");
+    const QPainterPath head = P("M 41,0 L 26,-7 L 29.5,0 L 26,7 Z");
+    const QPainterPath feathers =
+        P("M -22,-1 L -28,-7 L -38,-7 L -32,-1 L -32,1 L -38,7 "
+          "L -28,7 L -22,1 Z");
+    QPainterPath arrow = shaft.united(head).united(feathers);
+    line(p, arrow, k.cut, 2.4);
+    fill(p, arrow, k.ink);
+    line(p, P("M -33,0 L -23,0"), k.cut, 0.7, Qt::FlatCap);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 9 Ashlesha
@@ -691,33 +714,64 @@ void anuradha(QPainter& p, const Ink& k) {
 
 // ---------------------------------------------------------------- 18 Jyeshtha
 void jyeshtha(QPainter& p, const Ink& k) {
-    // Canopy with a scalloped edge.
-    QPainterPath canopy;
-    canopy.moveTo(50, 17);
-    canopy.cubicTo(68, 17, 83, 29, 85, 47);
-    const int scallops = 6;
-    for (int i = 0; i < scallops; ++i) {
-        const double x0 = 85 - 70.0 * i / scallops;
-        const double x1 = 85 - 70.0 * (i + 1) / scallops;
-        canopy.quadTo((x0 + x1) / 2, 40.5, x1, 47);
-    }
-    canopy.cubicTo(17, 29, 32, 17, 50, 17);
-    canopy.closeSubpath();
-    fill(p, canopy, k.ink);
+    // A royal parasol (chhatra): a domed canopy under a bud-shaped finial, a
+    // valance of scallops round its rim with tassels hanging from it, and a
+    // straight staff ending in a knob.
+    // Staff, with a carved node half way down and the knob at its foot.
+    fill(p, P("M 48.2,47 L 51.8,47 L 51.6,84 L 48.4,84 Z"), k.ink);
+    fill(p, ellipse(50, 68, 3.4, 2.4), k.ink);
+    line(p, P("M 47.2,66.6 L 52.8,66.6 M 47.2,69.4 L 52.8,69.4"), k.cut, 0.7, Qt::FlatCap);
+    fill(p, ellipse(50, 86, 3.4, 3.0), k.ink);
+    fill(p, circle(48.9, 85.1, 0.9), k.cream);
+
+    // Dome.
+    const QPainterPath dome = P("M 17,42 C 17,27 31,18.5 50,18.5 C 69,18.5 83,27 83,42 Z");
+    fill(p, dome, k.ink);
     QPainterPath ribs;
-    for (int i = 1; i < scallops; ++i) {
-        const double x = 85 - 70.0 * i / scallops;
-        ribs.moveTo(50, 18.5);
-        ribs.quadTo(50 + (x - 50) * 0.75, 22 + std::abs(x - 50) * 0.08, x, 46);
+    for (double x : {27.5, 38.5, 50.0, 61.5, 72.5}) {
+        ribs.moveTo(50, 20.5);
+        ribs.quadTo(50 + (x - 50) * 0.8, 24, x, 40);
     }
-    line(p, ribs, k.cut, 1.0);
-    line(p, P("M 20,40 C 33,35.5 67,35.5 80,40"), k.cut, 0.8);
-    // Finial.
-    fill(p, P("M 48.6,17.5 L 48.6,12.5 L 51.4,12.5 L 51.4,17.5 Z"), k.ink);
-    fill(p, circle(50, 11.5, 2.5), k.ink);
-    // Shaft and crook.
-    line(p, P("M 50,46 L 50,77 C 50,86.5 39.5,86.5 39.5,78.5"), k.ink, 3.6);
-    line(p, P("M 48.3,52 L 51.7,52"), k.cut, 0.9, Qt::FlatCap);
+    line(p, ribs, k.cut, 0.8);
+    // A band of pearls across the dome.
+    line(p, P("M 20.5,34.5 C 33,30.5 67,30.5 79.5,34.5"), k.cut, 0.8);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 23.5 + 53.0 * i / 8;
+        const double y = 36.3 - 3.2 * std::sin(M_PI * i / 8);
+        fill(p, circle(x, y, 0.9), k.cream);
+    }
+    // Finial: a bud on a small round seat.
+    fill(p, ellipse(50, 18, 5.0, 1.8), k.ink);
+    fill(p, circle(50, 15.3, 2.4), k.ink);
+    fill(p, P("M 50,8.5 C 52.5,10.5 53,12.5 50,14.5 C 47,12.5 47.5,10.5 50,8.5 Z"), k.ink);
+
+    // Rim band and the scalloped valance.
+    const int scallops = 8;
+    const double x0 = 15.5, x1 = 84.5;
+    QPainterPath valance;
+    valance.moveTo(x0, 41);
+    valance.lineTo(x1, 41);
+    valance.lineTo(x1, 46);
+    for (int i = 0; i < scallops; ++i) {
+        const double a = x1 - (x1 - x0) * i / scallops;
+        const double b = x1 - (x1 - x0) * (i + 1) / scallops;
+        valance.quadTo((a + b) / 2, 53.5, b, 46);
+    }
+    valance.closeSubpath();
+    line(p, valance, k.cut, 1.6);
+    fill(p, valance, k.ink);
+    line(p, P("M 16.5,45.2 L 83.5,45.2"), k.cut, 0.8, Qt::FlatCap);
+    // Tassels from the points between the scallops: a cord and a bell-shaped tuft.
+    for (int i = 0; i <= scallops; ++i) {
+        const double x = x0 + (x1 - x0) * i / scallops;
+        const double drop = (i == 0 || i == scallops) ? 49.0 : 50.5;
+        line(p, polyline({{x, 46.5}, {x, drop + 3.0}}), k.ink, 1.0, Qt::FlatCap);
+        fill(p,
+             P("M 0,0 C 1.2,0 1.6,1.5 2.0,5.5 L -2.0,5.5 C -1.6,1.5 -1.2,0 0,0 Z")
+                 .translated(x, drop + 2.5),
+             k.ink);
+        fill(p, circle(x, drop + 2.6, 1.2), k.ink);
+    }
 }
 
 // ---------------------------------------------------------------- 19 Moola
@@ -772,14 +826,8 @@ void moola(QPainter& p, const Ink& k) {
 }
 
 // ---------------------------------------------------------------- 20 Purva Ashadha
-void purvaAshadha(QPainter& p, const Ink& k) {
-    p.save();
-    p.translate(50, 74);
-    p.rotate(-14);
-    const double r0 = 15, r1 = 44;
-    const int pleats = 14;
-    const double span = 124.0;  // degrees
-    // Leaf, pleated: alternate pleats lighter.
+void handFan(QPainter& p, const Ink& k, double r0, double r1, int pleats, double span) {
+    // A pleated folding fan opened upwards about its pivot at the origin.
     for (int i = 0; i < pleats; ++i) {
         const double a0 = (-90 - span / 2 + span * i / pleats) * M_PI / 180;
         const double a1 = (-90 - span / 2 + span * (i + 1) / pleats) * M_PI / 180;
@@ -787,43 +835,76 @@ void purvaAshadha(QPainter& p, const Ink& k) {
         seg.moveTo(std::cos(a0) * r0, std::sin(a0) * r0);
         seg.lineTo(std::cos(a0) * r1, std::sin(a0) * r1);
         const double am = (a0 + a1) / 2;
-        seg.quadTo(std::cos(am) * (r1 + 2.2), std::sin(am) * (r1 + 2.2), std::cos(a1) * r1,
+        seg.quadTo(std::cos(am) * (r1 + 2.0), std::sin(am) * (r1 + 2.0), std::cos(a1) * r1,
                    std::sin(a1) * r1);
         seg.lineTo(std::cos(a1) * r0, std::sin(a1) * r0);
         seg.closeSubpath();
         fill(p, seg, i % 2 ? k.mid : k.ink);
     }
-    // Border along the top edge and a painted band.
+    // A painted band along the top edge.
     QPainterPath band;
     for (int i = 0; i <= 40; ++i) {
         const double a = (-90 - span / 2 + span * i / 40) * M_PI / 180;
-        const QPointF pt(std::cos(a) * (r1 - 6), std::sin(a) * (r1 - 6));
+        const QPointF pt(std::cos(a) * (r1 - 5), std::sin(a) * (r1 - 5));
         if (i == 0)
             band.moveTo(pt);
         else
             band.lineTo(pt);
     }
-    line(p, band, k.cut, 1.0);
-    // Sticks.
+    line(p, band, k.cut, 0.9);
+    // Sticks, and the two stouter guard sticks.
     QPainterPath sticks;
-    for (int i = 0; i <= pleats; i += 1) {
+    for (int i = 0; i <= pleats; ++i) {
         const double a = (-90 - span / 2 + span * i / pleats) * M_PI / 180;
         sticks.moveTo(std::cos(a) * 3, std::sin(a) * 3);
         sticks.lineTo(std::cos(a) * (r0 + 0.5), std::sin(a) * (r0 + 0.5));
     }
-    line(p, sticks, k.ink, 1.3);
-    // Guard sticks.
+    line(p, sticks, k.ink, 1.2);
     for (double s : {-1.0, 1.0}) {
         const double a = (-90 + s * span / 2) * M_PI / 180;
         line(p, polyline({{0, 0}, {std::cos(a) * (r1 + 0.5), std::sin(a) * (r1 + 0.5)}}), k.ink,
-             3.0);
+             2.6);
     }
-    fill(p, circle(0, 0, 3.6), k.ink);
-    fill(p, circle(0, 0, 1.5), k.cream);
+    fill(p, circle(0, 0, 3.2), k.ink);
+    fill(p, circle(0, 0, 1.3), k.cream);
+}
+
+void purvaAshadha(QPainter& p, const Ink& k) {
+    // A hand fan above an elephant's tusk.
+    p.save();
+    p.translate(47, 58);
+    p.rotate(-8);
+    handFan(p, k, 11, 33, 12, 120);
     p.restore();
-    // Tassel.
-    line(p, P("M 50,77.6 C 50,80 49,82 47.5,83"), k.ink, 1.0);
-    fill(p, P("M 47.5,82 L 49.5,85 L 47,91 L 43,89 Z"), k.ink);
+    line(p, P("M 47.5,61.2 C 47.8,63 47.3,64.5 46.3,65.5"), k.ink, 0.9);
+    fill(p, P("M 46.6,64.8 L 48,67.2 L 46.2,71.5 L 43.4,70 Z"), k.ink);
+
+    // The tusk: ivory, curving up from its cut root on the left to a point on the right.
+    const QPainterPath spine = P("M 18,71 C 34,85 62,85 78,69 C 83,64 86,57 86.5,49");
+    // Cut off square at the root: nothing of it behind the root's cross-section.
+    QTransform root;
+    root.translate(18, 71);
+    root.rotate(41);
+    QPainterPath behind;
+    behind.addRect(QRectF(-20, -20, 20, 40));
+    const QPainterPath tusk = taper(spine, 12.5, 0.8, 64).subtracted(root.map(behind));
+    line(p, tusk, k.ink, 2.2);
+    fill(p, tusk, k.cream);
+    // A shade along its underside and growth lines.
+    p.save();
+    p.setClipPath(tusk);
+    line(p, spine.translated(0.8, 4.4), QColor(226, 200, 150), 3.4);
+    line(p, P("M 27,80 C 38,87 54,87 66,82 M 31,77 C 40,82 50,83 60,81"), QColor(214, 184, 128),
+         0.7);
+    p.restore();
+    // Gold band round the root.
+    p.save();
+    p.setTransform(root, true);
+    const QPainterPath cap = P("M 0,-6.8 L 5,-6.8 L 5,6.8 L 0,6.8 Z");
+    line(p, cap, k.ink, 1.6);
+    fill(p, cap, k.mid);
+    line(p, P("M 2.5,-6.6 L 2.5,6.6"), k.ink, 0.7, Qt::FlatCap);
+    p.restore();
 }
 
 // ---------------------------------------------------------------- 21 Uttara Ashadha
@@ -866,11 +947,12 @@ void uttaraAshadha(QPainter& p, const Ink& k) {
 }
 
 // ---------------------------------------------------------------- 22 Shravana
-void footprint(QPainter& p, const Ink& k, double x, double y, double angle, bool left) {
+void footprint(QPainter& p, const Ink& k, double x, double y, double angle, bool left,
+               double scale = 1.0) {
     p.save();
     p.translate(x, y);
     p.rotate(angle);
-    if (left) p.scale(-1, 1);
+    p.scale(left ? -scale : scale, scale);
     // Right foot, toes up, centred on the sole.
     fill(p,
          P("M 0.5,-9 C 5.5,-9.5 7.5,-5 7,0 C 6.5,5 4.5,7.5 4.5,10.5 C 4.5,14 2.5,15.5 0,15.5 "
@@ -884,17 +966,75 @@ void footprint(QPainter& p, const Ink& k, double x, double y, double angle, bool
     p.restore();
 }
 
+void ear(QPainter& p, const Ink& k) {
+    // A right ear seen from the side: the rim (helix) rolling over the top and
+    // down the back to the lobe, the inner ridge, the hollow of the ear and
+    // the small flap (tragus) in front of it.
+    const QPainterPath outer =
+        P("M 20,40 C 19,29 26,21 35,21 C 44,21 49,28 49,37 C 49,45 45,49 42,54 "
+          "C 39.5,58 39.5,62 38,66 C 36.5,71.5 32,75 27.5,74 C 23.5,73 22,69.5 23.5,66.5 "
+          "C 24.5,64.5 25.5,62.5 25,60 C 24.5,57.5 22,55.5 21.5,52 C 21,48 20.5,44 20,40 Z");
+    line(p, outer, k.cut, 1.8);
+    fill(p, outer, k.ink);
+    // Inner edge of the rim.
+    line(p,
+         P("M 24.5,41 C 24,32 29,26 35,26 C 41,26 44.5,31 44.5,37 C 44.5,43 41,46.5 38.5,51 "
+           "C 36.5,55 35.5,59 34.5,63"),
+         k.cut, 1.2);
+    // Hollow of the ear, with the inner ridge (antihelix) above it.
+    fill(p,
+         P("M 27.5,47 C 30,42.5 35.5,42 37.5,45.5 C 39,48.5 36.5,53.5 33,57 "
+           "C 31,59 28.5,58.5 28,55.5 C 27.5,52.5 26,50 27.5,47 Z"),
+         k.mid);
+    line(p, P("M 29,36 C 33,32 39,33 40,38 C 40.8,42 38.5,44.5 38,47"), k.cut, 1.0);
+    fill(p, ellipse(30.2, 52, 1.8, 2.3), k.ink);
+    // Tragus and the lobe's fold.
+    line(p, P("M 25,55.5 C 27,56.5 27.5,59 26.5,61"), k.cut, 0.9);
+    line(p, P("M 33,66.5 C 31.5,68.5 29,69.5 27,68.5"), k.cut, 0.8);
+}
+
 void shravana(QPainter& p, const Ink& k) {
-    footprint(p, k, 37, 70, -8, true);
-    footprint(p, k, 61, 52, 6, false);
-    footprint(p, k, 39, 30, -8, true);
+    // An ear, an arrow and three footprints climbing.
+    p.save();
+    p.translate(31, 48);
+    p.scale(1.12, 1.12);
+    p.translate(-34, -48);
+    ear(p, k);
+    p.restore();
+    // The arrow, standing upright between them.
+    const QPainterPath arrow =
+        P("M 56,10.5 L 61.5,22 L 57.2,20.5 L 57.2,74 L 61,79 L 61,87 L 56,82 L 51,87 L 51,79 "
+          "L 54.8,74 L 54.8,20.5 L 50.5,22 Z");
+    line(p, arrow, k.cut, 1.6);
+    fill(p, arrow, k.ink);
+    line(p, P("M 56,76 L 56,85"), k.cut, 0.7, Qt::FlatCap);
+    footprint(p, k, 71, 75, -4, true, 0.68);
+    footprint(p, k, 79, 51, 4, false, 0.68);
+    footprint(p, k, 71, 27, -4, true, 0.68);
 }
 
 // ---------------------------------------------------------------- 23 Dhanistha
 void dhanistha(QPainter& p, const Ink& k) {
+    // A two-headed drum, and above it a bamboo flute.
     p.save();
-    p.translate(50, 51);
-    p.rotate(-14);
+    p.translate(50, 50);
+    p.rotate(-12);
+    p.translate(-50, -50);
+
+    // The flute: a slim tube with a blowing hole near its closed end, six
+    // finger holes and cord bindings.
+    const QPainterPath flute = P("M 17,27.5 L 83,27.5 L 83,34.5 L 17,34.5 Z");
+    line(p, flute, k.cut, 1.8);
+    fill(p, flute, k.ink);
+    line(p, P("M 18,28.7 L 82,28.7"), k.mid, 1.0, Qt::FlatCap);
+    fill(p, ellipse(27, 31, 1.9, 1.5), k.cream);
+    for (int i = 0; i < 6; ++i) fill(p, circle(45 + 5.6 * i, 31, 1.35), k.cream);
+    line(p, P("M 20,27.6 L 20,34.4 M 22,27.6 L 22,34.4 M 36,27.6 L 36,34.4 M 80,27.6 L 80,34.4"),
+         k.cut, 0.8, Qt::FlatCap);
+
+    // The drum, a little smaller and below the flute.
+    p.translate(50, 63.5);
+    p.scale(0.84, 0.84);
     p.translate(-50, -50);
     const QPainterPath body = P("M 21,35 C 37,26 63,27 79,36.5 L 79,63.5 C 63,73 37,74 21,65 Z");
     fill(p, body, k.ink);
@@ -926,9 +1066,6 @@ void dhanistha(QPainter& p, const Ink& k) {
     fill(p, ellipse(79.8, 50, 4.8, 11.8), k.cream);
     fill(p, ellipse(80.3, 50, 2.5, 5.8), k.ink);
     p.restore();
-    // Sound.
-    line(p, P("M 14,27 C 16,24.5 19,23 22,22.5 M 17,32 C 19,30 22,29 25,28.5"), k.ink, 1.3);
-    line(p, P("M 86,73 C 84,76 81,78 78,79 M 83,68 C 81,70.5 78,72 75,73"), k.ink, 1.3);
 }
 
 // ---------------------------------------------------------------- 24 Shatabhisha

@@ -89,9 +89,10 @@ int main(int argc, char** argv) {
             cards.push_back(one);
         }
         for (int n = 1; n <= kBeadCount; ++n) {
-            const QImage one = renderBead(n, 1);
+            const QImage one = renderBead(n, 1, fonts.latin);
             save(one, QString("%1/mukhi/%2.png").arg(dir, numbered(n)));
-            save(renderBead(n, 2), QString("%1/mukhi/%2@2x.png").arg(dir, numbered(n)));
+            save(renderBead(n, 2, fonts.latin),
+                 QString("%1/mukhi/%2@2x.png").arg(dir, numbered(n)));
             beads.push_back(one);
         }
 
