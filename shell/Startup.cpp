@@ -156,10 +156,10 @@ StartupSequence::Outcome StartupSequence::Run() {
         modHelp::CheckForUpdate();
     }
 
-    mainWindow_ = std::make_unique<frmMain>();
-    mainWindow_->show();
     TellLockProblemOnce(locked == SingleInstanceLock::Result::Unavailable ? lock_.Problem()
                                                                           : QString());
+    mainWindow_ = std::make_unique<frmMain>();
+    mainWindow_->show();
     ListenForHandOffs();
     if (!file_.isEmpty()) mainWindow_->OpenReadingFile(file_);
     return Outcome::MainWindowShown;
@@ -181,7 +181,7 @@ void StartupSequence::TellLockProblemOnce(const QString& problem) {
     }
     if (store->value(key).toString() == problem) return;
     store->setValue(key, problem);
-    ShowMessage(mainWindow_.get(),
+    ShowMessage(nullptr,
                 QStringLiteral("Tarabead cannot keep its lock file (%1).\nIt runs all the same, "
                                "but a second copy started while this one runs would not be "
                                "stopped.")
