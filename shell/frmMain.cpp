@@ -472,7 +472,11 @@ places::LocalClock ClockOfWindow(const BirthDetails& b) {
 }  // namespace
 
 void frmMain::ChoosePlace(const places::Place& place) {
-    txtCity->setText(FoldedText(place.Name));
+    // A place found by another of its names keeps that name in City ("Poona", as a birth
+    // certificate of its day writes it); the rest comes from the place.
+    QString city = FoldedText(place.MatchedName);
+    if (city.isEmpty()) city = FoldedText(place.Name);
+    txtCity->setText(city);
     txtState->setText(FoldedText(place.State));
     txtCountry->setText(FoldedText(place.Country));
     const places::ArcMinutes lat = places::RoundToArcMinute(place.Latitude);
