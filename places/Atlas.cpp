@@ -491,6 +491,13 @@ const Index& TheIndex() {
     return index;
 }
 
+std::string CaseFolded(std::string_view utf8) {
+    gchar* folded = g_utf8_casefold(utf8.data(), static_cast<gssize>(utf8.size()));
+    std::string out(folded);
+    g_free(folded);
+    return out;
+}
+
 std::string_view Trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return {};
@@ -551,18 +558,18 @@ std::vector<Place> FindPlaces(std::string_view text, std::size_t limit) {
         first, names.end(), [&](const Name& n) { return index.Key(n).starts_with(key); });
 
     // Each place once, under the best of its names that match: a whole name before the beginning
-    // of one, the place's own name before another, the other name exactly as typed ("Pékin"
-    // rather than the commoner "Pekin"), one in the letters typed (Latin or not) before one in
-    // other letters, then the spelling most catalogs share ("Bombay" rather than "Bombai").
-    const std::string_view typed = Trimmed(parts[0]);
+    // of one, the place's own name before another, the other name spelled as typed, case aside
+    // ("Pékin" rather than the commoner "Pekin"), one in the letters typed (Latin or not) before
+    // one in other letters, then the spelling most catalogs share ("Bombay" rather than "Bombai").
+    const std::string typed = CaseFolded(Trimmed(parts[0]));
     const bool typedInLatin = InLatinLetters(typed);
     auto whole = [&](const Name& n) { return n.keyLength == key.size(); };
     auto own = [](const Name& n) { return n.spellingLength == 0; };
     auto rank = [&](const Name& n) {
-        int r = whole(n) ? 0 : 8;
-        if (!own(n))
-            r += 4 + (index.Spelling(n) == typed ? 0 : 2) + (n.latin == typedInLatin ? 0 : 1);
-        return r;
+        if (own(n)) return whole(n) ? 0 : 8;
+        // Only a whole name can be spelled as typed.
+        const bool asTyped = whole(n) && CaseFolded(index.Spelling(n)) == typed;
+        return (whole(n) ? 0 : 8) + 4 + (asTyped ? 0 : 2) + (n.latin == typedInLatin ? 0 : 1);
     };
     constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     std::vector<std::uint32_t> best(index.entries.size(), kNone);  // by place: index of its name
