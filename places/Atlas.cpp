@@ -572,14 +572,20 @@ std::vector<Place> FindPlaces(std::string_view text, std::size_t limit) {
         return (whole(n) ? 0 : 8) + 4 + (asTyped ? 0 : 2) + (n.latin == typedInLatin ? 0 : 1);
     };
     constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::uint32_t kElsewhere = kNone - 1;  // not in the state or country asked for
     std::vector<std::uint32_t> best(index.entries.size(), kNone);  // by place: index of its name
     std::vector<std::uint32_t> matched;                            // places, as first met
     for (auto it = first; it != last; ++it) {
         if (!whole(*it) && !index.Key(*it).starts_with(prefix)) continue;
-        if (!qualifies(index.entries[it->place])) continue;
         const auto at = static_cast<std::uint32_t>(it - names.begin());
         std::uint32_t& chosen = best[it->place];
+        if (chosen == kElsewhere) continue;
         if (chosen == kNone) {
+            // The state and country are asked once a place, however many of its names match.
+            if (!qualifies(index.entries[it->place])) {
+                chosen = kElsewhere;
+                continue;
+            }
             chosen = at;
             matched.push_back(it->place);
         } else if (const int r = rank(*it), was = rank(names[chosen]);
