@@ -749,10 +749,10 @@ constexpr CommandSpec kCommands[] = {
      "Prints up to 10 places of the atlas with a name that begins with TEXT: their own name or\n"
      "a former name or name in another language, in any script (\"Poona\", \"Wien\").\n"
      "Case, accents and punctuation do not count; \"City, State\" or \"City, Country\"\n"
-     "narrows. Whole names first, then most populous first, one a line: name, state, country,\n"
-     "latitude, longitude, IANA time zone, population, tab-separated, and an eighth field with\n"
-     "the name that matched when it is not the place's own. The exit status is 1 when none\n"
-     "matches.\n",
+     "narrows. Whole names first, then own names, then other names, each most populous\n"
+     "first, one a line: name, state, country, latitude, longitude, IANA time zone,\n"
+     "population, tab-separated, and an eighth field with the name that matched when it is\n"
+     "not the place's own. The exit status is 1 when none matches.\n",
      {},
      Places},
     {"report", "NAME", 1, 1, "both reports of a nakshatra as plain text or HTML",
