@@ -491,10 +491,14 @@ const Index& TheIndex() {
     return index;
 }
 
+// Case folded for comparing spellings; bytes that are not UTF-8 become U+FFFD first, as GLib's
+// case folding reads whole characters and would run past a cut one.
 std::string CaseFolded(std::string_view utf8) {
-    gchar* folded = g_utf8_casefold(utf8.data(), static_cast<gssize>(utf8.size()));
+    gchar* valid = g_utf8_make_valid(utf8.data(), static_cast<gssize>(utf8.size()));
+    gchar* folded = g_utf8_casefold(valid, -1);
     std::string out(folded);
     g_free(folded);
+    g_free(valid);
     return out;
 }
 

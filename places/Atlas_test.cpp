@@ -112,6 +112,7 @@ TEST(FindPlaces, FormerAndOtherLanguageNamesFindTheirCityFirst) {
         {"Bangalore", "Bengaluru", "India", "Bangalore"},
         {"Poona", "Pune", "India", "Poona"},
         {"POONA", "Pune", "India", "Poona"},
+        {"Poona\xF0", "Pune", "India", "Poona"},  // a cut character at the end
         {"Wien", "Vienna", "Austria", "Wien"},
         {"Roma", "Rome", "Italy", "Roma"},
         {"Milano", "Milan", "Italy", "Milano"},
