@@ -126,8 +126,8 @@ void AppendSpelling(std::string& out, const char* spelling, bool capital) {
     }
 }
 
-// A letter of a script other than the Latin, Cyrillic-romanized ones: lower case, and the Greek
-// final sigma as the sigma it is.
+// A letter of another script than the Latin one and the Russian Cyrillic spelled out above
+// (Devanagari, Greek, Han, Arabic...), kept in lower case; the Greek final sigma is the sigma.
 void AppendOtherScript(std::string& out, gunichar c) {
     gunichar lower = g_unichar_tolower(c);
     if (lower == 0x03C2) lower = 0x03C3;
@@ -264,7 +264,7 @@ struct Name {
     std::uint32_t key = 0;             // folded name, at this offset in the pool
     std::uint32_t spelling = 0;        // the other name as the catalog writes it, in the pool
     std::uint32_t place = 0;           // entry of the place
-    std::uint16_t keyLength = 0;       //
+    std::uint16_t keyLength = 0;       // bytes of the key
     std::uint16_t spellingLength = 0;  // 0 for the place's own name
     bool latin = true;                 // the name is written in Latin letters
     std::uint8_t catalogs = 0;         // catalogs that spell it so (at most 255 counted)
@@ -365,8 +365,8 @@ struct Index {
             }
         }
 #ifdef __GLIBC__
-        // The catalogs and tables read to build the index are freed by now; give their memory
-        // back to the system rather than keep it for a program that will not need it again.
+        // The catalogs and tables read to build the index are freed by now; their memory goes
+        // back to the system rather than stay idle in the program's heap.
         malloc_trim(0);
 #endif
     }
@@ -460,7 +460,7 @@ struct Index {
                 const std::string& spelling = spellings[number];
                 const std::string key = SearchKey(spelling);
                 if (key.empty() || key.size() > 0xFFFF) {
-                    f.key = 0;  // found by nothing: letters of no kind
+                    f.key = 0;  // no letter or digit: nothing would find it
                     continue;
                 }
                 f.key = Append(key);

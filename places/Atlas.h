@@ -28,9 +28,10 @@ struct Place {
 
 /// Places with a name that begins with the text, at most `limit` of them. A place's names are its
 /// own and its other names: former names and names in other languages from the atlas's catalogs
-/// ("Poona" and "पुणे" find Pune, "Wien" Vienna). Places with a name that is the whole text come
-/// first, then the rest, each group most populous first; a place comes once, with the name that
-/// matched in MatchedName when it is not its own. Case, accents and punctuation do not count
+/// ("Poona" and "पुणे" find Pune, "Wien" Vienna). Places with a name, own or other, that is the
+/// whole text come first; then places whose own name begins with it; then places whose other name
+/// does; each group most populous first. A place comes once, with the name that matched in
+/// MatchedName when it is not its own. Case, accents and punctuation do not count
 /// ("sao paulo" finds São Paulo, "st louis" finds St. Louis). Text after a comma narrows the
 /// match: "City, State", "City, Country" (name or two-letter code; "USA" and "UK" also serve) or
 /// "City, State, Country", each part matching the beginning of the state's or country's name.
