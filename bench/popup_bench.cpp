@@ -30,5 +30,9 @@ void BM_PlacePopupKeystroke(benchmark::State& state, const char* typed) {
 BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, two_letters_Sa, "Sa")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, three_letters_Pun, "Pun")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, accented_Sao_Pa, "São Pa")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, former_name_Poona, "Poona")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_PlacePopupKeystroke, former_name_begun_Bom, "Bom")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

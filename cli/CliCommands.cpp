@@ -380,7 +380,9 @@ int Places(const Arguments& args, Streams& io) {
         const places::ArcMinutes lat = places::RoundToArcMinute(p.Latitude);
         io.Out << p.Name << '\t' << p.State << '\t' << p.Country << '\t' << lat.Degrees << ':'
                << lat.Minutes << (lat.Positive ? 'N' : 'S') << '\t' << AtlasLongitude(p.Longitude)
-               << '\t' << p.TimeZone << '\t' << p.Population << '\n';
+               << '\t' << p.TimeZone << '\t' << p.Population;
+        if (!p.MatchedName.empty()) io.Out << '\t' << p.MatchedName;
+        io.Out << '\n';
     }
     return ExitStatus::Success;
 }
@@ -754,10 +756,13 @@ constexpr CommandSpec kCommands[] = {
      1,
      1,
      "places of the atlas whose name begins with TEXT",
-     "Prints up to 10 places of the atlas whose name begins with TEXT (case, accents and\n"
-     "punctuation do not count; \"City, State\" or \"City, Country\" narrows), most populous\n"
+     "Prints up to 10 places of the atlas with a name that begins with TEXT: their own name or\n"
+     "a former name or name in another language, in any script (\"Poona\", \"Wien\").\n"
+     "Case, accents and punctuation do not count; \"City, State\" or \"City, Country\"\n"
+     "narrows. Whole names first, then own names, then other names, each most populous\n"
      "first, one a line: name, state, country, latitude, longitude, IANA time zone,\n"
-     "population, tab-separated. The exit status is 1 when none matches.\n",
+     "population, tab-separated, and an eighth field with the name that matched when it is\n"
+     "not the place's own. The exit status is 1 when none matches.\n",
      {},
      Places},
     {"report", "NAME", 1, 1, "both reports of a nakshatra as plain text or HTML",

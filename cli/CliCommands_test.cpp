@@ -197,6 +197,12 @@ TEST(Nakshatra, PlaceTakesTheZoneInForceThen) {
          "Australia/Adelaide", "6", "1"},
         {"Pune 1947 (example A)", "Pune", "1947-08-15", "0:00", "-5.5", "+05:30", "Asia/Kolkata",
          "34", "0"},
+        {"Pune by its former name", "Poona", "1947-08-15", "0:00", "-5.5", "+05:30", "Asia/Kolkata",
+         "34", "0"},
+        {"Pune in Devanagari", "\u092A\u0941\u0923\u0947", "1947-08-15", "0:00", "-5.5", "+05:30",
+         "Asia/Kolkata", "34", "0"},
+        {"Vienna 1975, by its German name", "Wien", "1975-07-01", "12:00", "11", "+01:00",
+         "Europe/Vienna", "20", "0"},
     };
     for (const Case& c : cases) {
         const auto r = RunWith(
@@ -298,6 +304,19 @@ TEST(Places, ListsMatchesMostPopulousFirstTabSeparated) {
         << r.out;
     r = RunWith({"places", "sao paulo"});
     EXPECT_EQ(r.out.rfind("S\xC3\xA3o Paulo\t", 0), 0u) << r.out;
+    // A place found by another of its names carries that name as an eighth field, the seven
+    // before it unchanged; the rest keep seven.
+    r = RunWith({"places", "Poona"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out.rfind("Pune\tMaharashtra\tIndia\t18:31N\t73:51E\tAsia/Kolkata\t", 0), 0u)
+        << r.out;
+    const std::string first = r.out.substr(0, r.out.find('\n'));
+    EXPECT_EQ(std::count(first.begin(), first.end(), '\t'), 7) << first;
+    EXPECT_TRUE(first.ends_with("\tPoona")) << first;
+    EXPECT_NE(r.out.find("\nPoonamalle\tTamil Nadu\t"), std::string::npos) << r.out;
+    r = RunWith({"places", "\u092A\u0941\u0923\u0947"});
+    EXPECT_TRUE(r.out.starts_with("Pune\t")) << r.out;
+    EXPECT_NE(r.out.find("\t\u092A\u0941\u0923\u0947\n"), std::string::npos) << r.out;
     // At most ten, seven fields each.
     r = RunWith({"places", "San"});
     std::istringstream lines(r.out);

@@ -21,23 +21,33 @@ struct Place {
     double Latitude = 0;      ///< degrees, north positive
     double Longitude = 0;     ///< degrees, east positive
     std::uint32_t Population = 0;
+    /// The other name of the place that a search matched, as its catalog writes it: "Poona" for
+    /// Pune, "München" for Munich. Empty when the place's own name matched.
+    std::string MatchedName;
 };
 
-/// Places whose name begins with the text, at most `limit` of them: places whose whole name is the
-/// text first, then the rest, each group most populous first. Case, accents and punctuation do not
-/// count ("sao paulo" finds São Paulo, "st louis" finds St. Louis). Text after a comma narrows the
+/// Places with a name that begins with the text, at most `limit` of them. A place's names are its
+/// own and its other names: former names and names in other languages from the atlas's catalogs
+/// ("Poona" and "पुणे" find Pune, "Wien" Vienna). Places with a name, own or other, that is the
+/// whole text come first; then places whose own name begins with it; then places whose other name
+/// does; each group most populous first. A place comes once, with the name that matched in
+/// MatchedName when it is not its own. Case, accents and punctuation do not count
+/// ("sao paulo" finds São Paulo, "st louis" finds St. Louis). Text after a comma narrows the
 /// match: "City, State", "City, Country" (name or two-letter code; "USA" and "UK" also serve) or
 /// "City, State, Country", each part matching the beginning of the state's or country's name.
 /// Text that folds to nothing finds nothing.
 std::vector<Place> FindPlaces(std::string_view text, std::size_t limit = 10);
 
-/// Builds the atlas's search index now rather than at the first search (it takes some tens of
-/// milliseconds); safe to call from any thread, and more than once.
+/// Builds the atlas's search index now rather than at the first search (it takes some tenths of
+/// a second: the places and some 190 catalogs of other names are read); safe to call from any
+/// thread, and more than once.
 void PrepareAtlas();
 
-/// Size of the atlas once prepared: places held and bytes of memory used by the index.
+/// Size of the atlas once prepared: places held, other names indexed beside their own, and bytes
+/// of memory used by the index.
 struct AtlasFigures {
     std::size_t Places = 0;
+    std::size_t OtherNames = 0;
     std::size_t IndexBytes = 0;
 };
 AtlasFigures AtlasSize();

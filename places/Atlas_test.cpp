@@ -95,6 +95,96 @@ TEST(FindPlaces, AWholeNameComesBeforeLongerNames) {
     })) << Names(found);
 }
 
+// Names on birth certificates: a city's former name or its name in another language or script
+// finds that city first, and says which of its names matched.
+TEST(FindPlaces, FormerAndOtherLanguageNamesFindTheirCityFirst) {
+    struct Case {
+        const char* typed;
+        const char* name;
+        const char* country;
+        const char* matched;  // the name shown beside the place's own
+    } cases[] = {
+        {"Bombay", "Mumbai", "India", "Bombay"},
+        {"Madras", "Chennai", "India", "Madras"},
+        {"Calcutta", "Kolkata", "India", "Calcutta"},
+        {"Allahabad", "Prayagraj", "India", "Allahabad"},
+        {"Pondicherry", "Puducherry", "India", "Pondicherry"},
+        {"Bangalore", "Bengaluru", "India", "Bangalore"},
+        {"Poona", "Pune", "India", "Poona"},
+        {"POONA", "Pune", "India", "Poona"},
+        {"Poona\xF0", "Pune", "India", "Poona"},  // a cut character at the end
+        {"Wien", "Vienna", "Austria", "Wien"},
+        {"Roma", "Rome", "Italy", "Roma"},
+        {"Milano", "Milan", "Italy", "Milano"},
+        {"Pékin", "Beijing", "China", "Pékin"},
+        {"pekin", "Beijing", "China", "Pekin"},  // the spelling most catalogs share
+        {"München", "Munich", "Germany", "München"},
+        {"munchen", "Munich", "Germany", "München"},
+        {"Napoli", "Naples", "Italy", "Napoli"},
+        {"Lisboa", "Lisbon", "Portugal", "Lisboa"},
+        {"Praha", "Prague", "Czech Republic", "Praha"},
+        {"Den Haag", "The Hague", "Netherlands", "Den Haag"},
+        {"Köln", "Cologne", "Germany", "Köln"},
+        {"Firenze", "Florence", "Italy", "Firenze"},
+        {"Peking", "Beijing", "China", "Peking"},
+        {"Rangoon", "Yangon", "Myanmar", "Rangoon"},
+        {"Benares", "Varanasi", "India", "Benares"},
+        {"Kiev", "Kyiv", "Ukraine", "Kiev"},
+        {"Moskva", "Moscow", "Russia", "Moskva"},
+        // Other scripts, as the companion takes them.
+        {"पुणे", "Pune", "India", "पुणे"},
+        {"Москва", "Moscow", "Russia", "Москва"},
+        {"Αθήνα", "Athens", "Greece", "Αθήνα"},
+        {"東京", "Tokyo", "Japan", "東京都"},  // a beginning, in another script
+        {"القاهرة", "Cairo", "Egypt", "القاهرة"},
+        // A beginning finds the other name too, in its commonest spelling.
+        {"Bomb", "Mumbai", "India", "Bombay"},
+        // The place's own name says nothing more.
+        {"Pune", "Pune", "India", ""},
+        {"Vienna", "Vienna", "Austria", ""},
+        // Narrowed as any name is.
+        {"Bombay, India", "Mumbai", "India", "Bombay"},
+        {"Poona, Maharashtra", "Pune", "India", "Poona"},
+    };
+    for (const Case& c : cases) {
+        const auto found = FindPlaces(c.typed);
+        ASSERT_FALSE(found.empty()) << c.typed;
+        EXPECT_EQ(found.front().Name, c.name) << c.typed << ": " << Names(found);
+        EXPECT_EQ(found.front().Country, c.country) << c.typed;
+        EXPECT_EQ(found.front().MatchedName, c.matched) << c.typed;
+        // A place comes once, under one of its names.
+        for (std::size_t i = 1; i < found.size(); ++i) {
+            EXPECT_FALSE(found[i].Name == found[0].Name && found[i].State == found[0].State)
+                << c.typed << ": " << Names(found);
+        }
+    }
+}
+
+// A whole name, the place's own or another, is not beaten by a larger place whose name only
+// begins with it; nor is a town's own whole name beaten by a city's longer other name.
+TEST(FindPlaces, AWholeNameOfEitherKindComesBeforeLongerOnes) {
+    struct Case {
+        const char* typed;
+        const char* first;
+        const char* longer;  // found too, but after
+    } cases[] = {
+        {"Poona", "Pune", "Poonamalle"},
+        {"Wien", "Vienna", "Wiener Neustadt"},
+        {"Roma", "Rome", "Roman"},
+        {"Milano", "Milan", "Milanówek"},
+        {"Porto", "Porto", "Porto Alegre"},
+        {"Kalka", "Kālka", "Kolkata"},  // as "Kalkata", a hundred times larger
+    };
+    for (const Case& c : cases) {
+        const auto found = FindPlaces(c.typed);
+        ASSERT_FALSE(found.empty()) << c.typed;
+        EXPECT_EQ(found.front().Name, c.first) << c.typed << ": " << Names(found);
+        EXPECT_TRUE(std::any_of(found.begin() + 1, found.end(),
+                                [&](const Place& p) { return p.Name == c.longer; }))
+            << c.typed << ": " << Names(found);
+    }
+}
+
 TEST(FindPlaces, StateAndCountryNarrowTheMatch) {
     struct Case {
         const char* typed;
@@ -149,7 +239,8 @@ TEST(FindPlaces, EveryPlaceIsReachableAndFoldsToAcceptedLetters) {
     const std::string starts = "abcdefghijklmnopqrstuvwxyz0123456789";
     for (char first : starts) {
         for (const Place& p : FindPlaces(std::string(1, first), everything)) {
-            ++reached;
+            // Each place once by its own name; others come again under another name.
+            if (p.MatchedName.empty()) ++reached;
             for (const std::string* text : {&p.Name, &p.State, &p.Country}) {
                 const std::string folded = FoldToLetters(*text);
                 EXPECT_TRUE(std::all_of(folded.begin(), folded.end(),

@@ -22,7 +22,9 @@ QString Utf8(const std::string& text) {
 }  // namespace
 
 QString PlacePopup::DisplayText(const places::Place& place) {
-    QString text = Utf8(place.Name) + QStringLiteral(" \u2014 ");
+    QString text = Utf8(place.Name);
+    if (!place.MatchedName.empty()) text += QStringLiteral(" (") + Utf8(place.MatchedName) + ')';
+    text += QStringLiteral(" \u2014 ");
     if (!place.State.empty()) text += Utf8(place.State) + QStringLiteral(", ");
     return text + Utf8(place.Country);
 }

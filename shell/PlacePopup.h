@@ -12,10 +12,11 @@ class QStandardItemModel;
 
 namespace tarabead {
 
-/// Offers up to ten places of the atlas whose name begins with the text typed in a box, from the
-/// second letter on, as "Pune — Maharashtra, India". The arrow keys and Enter or the mouse choose
-/// one; typing on goes to the box and refreshes the list. The box's text is never changed here:
-/// Chosen hands the place to whoever fills the fields.
+/// Offers up to ten places of the atlas with a name that begins with the text typed in a box, from
+/// the second letter on, as "Pune — Maharashtra, India", or "Pune (Poona) — Maharashtra, India"
+/// when another of its names matched. The arrow keys and Enter or the mouse choose one; typing on
+/// goes to the box and refreshes the list. The box's text is never changed here: Chosen hands the
+/// place, with the name that matched, to whoever fills the fields.
 class PlacePopup final : public QObject {
     Q_OBJECT
 
@@ -25,7 +26,8 @@ class PlacePopup final : public QObject {
     /// The list as the user sees it (also for tests and accessibility tools).
     QCompleter* Completer() const { return completer_; }
 
-    /// "Pune — Maharashtra, India": a place as the list shows it.
+    /// "Pune — Maharashtra, India", "Pune (Poona) — Maharashtra, India": a place as the list
+    /// shows it.
     static QString DisplayText(const places::Place& place);
 
   signals:

@@ -197,6 +197,47 @@ class PlacePopupTest : public QObject {
         QCOMPARE(main_->txtCity->text(), QStringLiteral("sao pa"));
     }
 
+    // A place found by another of its names: the list shows that name beside the place's own,
+    // and City keeps it, in the letters the box takes; the rest comes from the place.
+    void aPlaceFoundByAnotherNameKeepsThatNameInCity() {
+        struct Case {
+            const char* typed;
+            const char* shown;
+            const char* city;
+            const char* state;
+            const char* country;
+            int zoneRow;
+        } cases[] = {
+            {"Poona", "Pune (Poona) \u2014 Maharashtra, India", "Poona", "Maharashtra", "India",
+             34},
+            {"poona", "Pune (Poona) \u2014 Maharashtra, India", "Poona", "Maharashtra", "India",
+             34},
+            {"Munchen", "Munich (M\u00fcnchen) \u2014 Bavaria, Germany", "Munchen", "Bavaria",
+             "Germany", 20},
+            {"Bombay", "Mumbai (Bombay) \u2014 Maharashtra, India", "Bombay", "Maharashtra",
+             "India", 34},
+        };
+        TypeMoment("15", "Aug", "1947", "0", "0");
+        for (const Case& c : cases) {
+            main_->txtCity->setFocus();
+            main_->txtCity->clear();
+            QTest::keyClicks(main_->txtCity, QString::fromUtf8(c.typed));
+            QVERIFY(Popup()->isVisible());
+            QCOMPARE(Popup()->model()->index(0, 0).data().toString(), QString::fromUtf8(c.shown));
+            QTest::keyClick(Popup(), Qt::Key_Down);
+            QTest::keyClick(Popup(), Qt::Key_Return);
+            QCOMPARE(main_->txtCity->text(), QString::fromUtf8(c.city));
+            QCOMPARE(main_->txtState->text(), QString::fromUtf8(c.state));
+            QCOMPARE(main_->txtCountry->text(), QString::fromUtf8(c.country));
+            QCOMPARE(main_->cboTimeZone->currentIndex(), c.zoneRow);
+        }
+        // Still the chosen place under its other name: the proposal follows the date.
+        QCOMPARE(main_->txtLatDeg->text() + ':' + main_->txtLatMin->text(), QStringLiteral("19:4"));
+        main_->cboTimeZone->setCurrentIndex(0);
+        TypeMoment("1", "Jul", "1975", "12", "0");
+        QCOMPARE(main_->cboTimeZone->currentIndex(), 34);
+    }
+
     void theMouseChoosesToo() {
         main_->txtCity->setFocus();
         QTest::keyClicks(main_->txtCity, QStringLiteral("sao paulo"));

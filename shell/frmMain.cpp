@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
+#include <QTimer>
 #include <QValidator>
 #include <QWindow>
 #include <algorithm>
@@ -170,9 +171,8 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
     lblZoneHint->setPalette(quiet);
 
-    // Places of the atlas under the City box. The index is built on a worker thread now, so the
-    // first letters typed find it ready.
-    QThreadPool::globalInstance()->start([] { places::PrepareAtlas(); });
+    // Places of the atlas under the City box; the index is built once the window is painted (see
+    // paintEvent).
     placePopup = new PlacePopup(txtCity, this);
     connect(placePopup, &PlacePopup::Chosen, this, &frmMain::ChoosePlace);
     // The proposal follows the date and time while the chosen place stays; the line follows the
@@ -268,6 +268,17 @@ void frmMain::showEvent(QShowEvent* event) {
     if (fittedToScreen_) return;
     fittedToScreen_ = true;
     if (const QScreen* where = screen()) FitToScreen(where->availableGeometry());
+}
+
+void frmMain::paintEvent(QPaintEvent* event) {
+    HelpMenuWindow::paintEvent(event);
+    if (atlasRequested_) return;
+    atlasRequested_ = true;
+    // The atlas's index (places and their other names, some tenths of a second of work) is built
+    // on a worker thread once the first frame is out, so that it takes no time from the window's
+    // start on a busy machine and the first letters typed in City find it ready.
+    QTimer::singleShot(0, this,
+                       [] { QThreadPool::globalInstance()->start(&places::PrepareAtlas); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -473,7 +484,11 @@ places::LocalClock ClockOfWindow(const BirthDetails& b) {
 }  // namespace
 
 void frmMain::ChoosePlace(const places::Place& place) {
-    txtCity->setText(FoldedText(place.Name));
+    // A place found by another of its names keeps that name in City ("Poona", as a birth
+    // certificate of its day writes it); the rest comes from the place.
+    QString city = FoldedText(place.MatchedName);
+    if (city.isEmpty()) city = FoldedText(place.Name);
+    txtCity->setText(city);
     txtState->setText(FoldedText(place.State));
     txtCountry->setText(FoldedText(place.Country));
     const places::ArcMinutes lat = places::RoundToArcMinute(place.Latitude);

@@ -82,6 +82,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Form_Load();
@@ -127,6 +128,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     std::optional<QRect> geometryBeforeReading_;
     bool maximizedBeforeReading_ = false;
     bool fittedToScreen_ = false;
+    bool atlasRequested_ = false;  ///< the atlas's index was asked for after the first paint
 };
 
 }  // namespace tarabead
