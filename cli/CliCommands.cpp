@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "chart/MoonCertainty.h"
+#include "chart/Vimshottari.h"
 #include "chart/modVedicEphemeris.h"
 #include "cli/CsvStream.h"
 #include "cli/StandardOutput.h"
@@ -275,12 +276,23 @@ std::string AtlasLongitude(double degrees) {
     return std::to_string(a.Degrees) + ':' + std::to_string(a.Minutes) + (a.Positive ? 'E' : 'W');
 }
 
-int Nakshatra(const Arguments& args, Streams& io) {
-    auto fail = [&io](std::string_view reason) { return Fail(io.Err, reason); };
+// Birth details from the birth options shared by nakshatra and periods: --date and --time, and
+// --zone and --longitude or --place. On a refusal the reason has been printed and status set.
+struct ResolvedBirth {
+    BirthDetails Details;
+    std::optional<AtlasBirth> Atlas;
+    std::string ZoneRow;
+};
+std::optional<ResolvedBirth> ResolveBirth(const Arguments& args, Streams& io,
+                                          std::string_view command, int& status) {
+    auto fail = [&io, &status](std::string_view reason) {
+        status = Fail(io.Err, reason);
+        return std::nullopt;
+    };
     const std::string* placeText = args.Value("--place");
     if (!placeText && (!args.Value("--zone") || !args.Value("--longitude"))) {
-        return UsageError(io, FindCommand("nakshatra"),
-                          "missing --zone and --longitude, or --place");
+        status = UsageError(io, FindCommand(command), "missing --zone and --longitude, or --place");
+        return std::nullopt;
     }
     const auto dateParts = Split(*args.Value("--date"), '-');
     if (dateParts.size() != 3) return fail("the date must be written YYYY-MM-DD");
@@ -345,7 +357,16 @@ int Nakshatra(const Arguments& args, Streams& io) {
                    (*lon)[0], (*lon)[1], (*lon)[2], dst);
     if (!parsed.Details) return fail(parsed.Error);
 
-    const eph::MoonNakshatraResult r = eph::ComputeMoonNakshatra(*parsed.Details);
+    return ResolvedBirth{*parsed.Details, std::move(atlas), zoneRow};
+}
+
+int Nakshatra(const Arguments& args, Streams& io) {
+    int status = ExitStatus::Success;
+    const std::optional<ResolvedBirth> birth = ResolveBirth(args, io, "nakshatra", status);
+    if (!birth) return status;
+    const std::optional<AtlasBirth>& atlas = birth->Atlas;
+    const std::string& zoneRow = birth->ZoneRow;
+    const eph::MoonNakshatraResult r = eph::ComputeMoonNakshatra(birth->Details);
     if (args.Flag("--details")) {
         io.Out << "ut " << Number(r.UT) << "\njdn " << Number(r.JDN) << "\nt " << Number(r.T)
                << "\nlambda " << Number(r.Lambda) << "\nayanamsa " << Number(r.Correction)
@@ -356,6 +377,9 @@ int Nakshatra(const Arguments& args, Streams& io) {
                << "\ndegree " << eph::DegreesMinutesText(moon.Position) << "\npada "
                << moon.Position.Pada << "\nentered " << eph::IsoUtcText(moon.EnteredT)
                << "\nleaves " << eph::IsoUtcText(moon.LeavesT) << "\n";
+        const dasha::BirthBalance balance = dasha::BalanceAtBirth(r.T, r.Sidereal);
+        io.Out << "dasha " << dasha::LordNames[static_cast<std::size_t>(balance.Lord)]
+               << "\nbalance " << Number(balance.BalanceYears) << "\n";
     } else {
         io.Out << r.Name << "\n";
     }
@@ -364,13 +388,37 @@ int Nakshatra(const Arguments& args, Streams& io) {
         io.Out << "place " << p.Name << ", " << (p.State.empty() ? "" : p.State + ", ") << p.Country
                << "\ntimezone " << p.TimeZone << "\noffset "
                << places::FormatUtcOffset(atlas->Proposal->Offset.TotalSeconds) << "\nzone "
-               << zoneRow << "\ndst " << (parsed.Details->DaylightSaving ? 1 : 0) << "\n";
+               << zoneRow << "\ndst " << (birth->Details.DaylightSaving ? 1 : 0) << "\n";
     }
     return ExitStatus::Success;
 }
 
 // ---------------------------------------------------------------------------------------------
 // places
+
+// ---------------------------------------------------------------------------------------------
+// periods
+
+int Periods(const Arguments& args, Streams& io) {
+    int depth = 2;
+    if (const std::string* text = args.Value("--depth")) {
+        if (*text != "1" && *text != "2" && *text != "3")
+            return UsageError(io, FindCommand("periods"), "--depth must be 1, 2 or 3");
+        depth = (*text)[0] - '0';
+    }
+    int status = ExitStatus::Success;
+    const std::optional<ResolvedBirth> birth = ResolveBirth(args, io, "periods", status);
+    if (!birth) return status;
+    const eph::MoonNakshatraResult r = eph::ComputeMoonNakshatra(birth->Details);
+    const dasha::BirthBalance balance = dasha::BalanceAtBirth(r.T, r.Sidereal);
+    io.Out << "lord\tsub\tsubsub\tstart\tend\n";
+    for (const dasha::Period& p : dasha::PeriodsOf(balance, depth)) {
+        for (int lord : p.Lords)
+            io.Out << (lord < 0 ? "-" : dasha::LordNames[static_cast<std::size_t>(lord)]) << '\t';
+        io.Out << eph::IsoUtcText(p.StartT) << '\t' << eph::IsoUtcText(p.EndT) << '\n';
+    }
+    return ExitStatus::Success;
+}
 
 int Places(const Arguments& args, Streams& io) {
     const auto found = places::FindPlaces(args.Operands[0], 10);
@@ -737,13 +785,25 @@ constexpr OptionSpec kBatchOptions[] = {
     {"--crossings", "", "add the columns pada, entered and leaves before error (slower)"},
 };
 
+constexpr OptionSpec kPeriodsOptions[] = {
+    {"--date", "YYYY-MM-DD", "date of birth, years 1905 to 2050", true},
+    {"--time", "H:MM", "local clock time of birth, hour 0 to 24", true},
+    {"--zone", "ROW", "row of the time zone in 'tarabead-cli zones', 0 to 70"},
+    {"--longitude", "DEG:MIN{E|W}", "longitude of the place, east or west of Greenwich"},
+    {"--place", "TEXT", "take longitude, zone and daylight saving from the atlas's best match"},
+    {"--latitude", "DEG:MIN{N|S}", "latitude of the place; checked, it does not change the result"},
+    {"--dst", "", "the clock was one hour ahead of zone time (daylight saving)"},
+    {"--depth", "1|2|3", "levels of periods: main periods, sub-periods, third level (default 2)"},
+};
+
 constexpr CommandSpec kCommands[] = {
     {"nakshatra", "", 0, 0, "the birth nakshatra of the Moon for one set of birth details",
      "Prints the birth nakshatra of the Moon. ROW is a row of 'tarabead-cli zones'. With\n"
      "--details it prints ut, jdn, t, lambda, ayanamsa, sidereal, index and nakshatra, one\n"
      "'key value' a line, doubles with 17 significant digits; then sign, degree (DEG:MIN within\n"
      "the sign, minutes rounded down), pada (1 to 4), and the instants the Moon entered and\n"
-     "leaves the nakshatra, entered and leaves, in UT as YYYY-MM-DDTHH:MM:SSZ.\n"
+     "leaves the nakshatra, entered and leaves, in UT as YYYY-MM-DDTHH:MM:SSZ; then dasha, the\n"
+     "lord of the Vimshottari period running at the birth, and balance, its years left then.\n"
      "Give --zone and --longitude, or --place TEXT (\"City\", \"City, State\", \"City, Country\"\n"
      "or \"City, State, Country\"): the longitude comes from the atlas's best match, the zone row\n"
      "and daylight saving from the time-zone history at that date and time; --longitude,\n"
@@ -751,6 +811,15 @@ constexpr CommandSpec kCommands[] = {
      "offset (+HH:MM in force then), zone and dst. A clock time that never happened there is\n"
      "refused; one that happened twice is read as the first, with a note on standard error.\n",
      kNakshatraOptions, Nakshatra},
+    {"periods", "", 0, 0, "the Vimshottari periods of life from the birth details",
+     "Prints the Vimshottari dasha: the nine main periods from the start of the birth period,\n"
+     "each followed by its sub-periods (with --depth 3, each of those by its own). The birth\n"
+     "period's lord rules the birth nakshatra; the part of the nakshatra the Moon had crossed\n"
+     "is the part of that period already gone at the birth. Years are Julian years of 365.25\n"
+     "days. A header line, then one line a period, tab-separated: lord, sub, subsub ('-' below\n"
+     "the period's level), start and end as UT instants YYYY-MM-DDTHH:MM:SSZ. The birth options\n"
+     "are those of nakshatra.\n",
+     kPeriodsOptions, Periods},
     {"places",
      "TEXT",
      1,

@@ -89,7 +89,49 @@ TEST(Nakshatra, NamesTheBirthStarAndDetailsEveryQuantity) {
               "ut 16\njdn 2442964\nt -0.23493041295916042\nlambda 191.96489898119762\n"
               "ayanamsa -23.532044710539108\nsidereal 168.43285427065851\nindex 12\n"
               "nakshatra Hasta\nsign Virgo\ndegree 18:25\npada 3\n"
-              "entered 1976-07-04T01:37:21Z\nleaves 1976-07-05T00:19:49Z\n");
+              "entered 1976-07-04T01:37:21Z\nleaves 1976-07-05T00:19:49Z\n"
+              "dasha Moon\nbalance 3.6753592970061177\n");
+}
+
+// The periods of worked example A (the figures of chart/testing/vimshottari_expected.py): the
+// birth period Saturn from 8 September 1946, each main period followed by its sub-periods.
+TEST(Periods, WorkedExampleAtEachDepth) {
+    const std::vector<std::string> exampleA{"periods", "--date", "1947-08-15",  "--time", "0:00",
+                                            "--zone",  "34",     "--longitude", "77:13E"};
+    auto r = RunWith(exampleA);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("lord\tsub\tsubsub\tstart\tend\n"
+                          "Saturn\t-\t-\t1946-09-08T02:54:25Z\t1965-09-07T20:54:25Z\n"
+                          "Saturn\tSaturn\t-\t1946-09-08T02:54:25Z\t1949-09-10T21:57:25Z\n"
+                          "Saturn\tMercury\t-\t1949-09-10T21:57:25Z\t1952-05-21T01:06:25Z\n",
+                          0),
+              0u)
+        << r.out.substr(0, 300);
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1 + 90);
+    EXPECT_NE(r.out.find("\nMercury\t-\t-\t1965-09-07T20:54:25Z\t1982-09-08T02:54:25Z\n"),
+              std::string::npos);
+
+    for (const auto& [depth, lines] : {std::pair{"1", 1 + 9}, std::pair{"3", 1 + 819}}) {
+        auto args = exampleA;
+        args.insert(args.end(), {"--depth", depth});
+        r = RunWith(args);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), lines) << depth;
+    }
+    EXPECT_NE(r.out.find("\nSaturn\tSaturn\tSaturn\t1946-09-08T02:54:25Z\t"), std::string::npos);
+
+    // The birth options are those of nakshatra; a bad depth is a usage error.
+    r = RunWith(
+        {"periods", "--place", "Pune", "--date", "1947-08-15", "--time", "0:00", "--depth", "1"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.find("\nSaturn\t-\t-\t1946-09-08"), 25u);
+    auto bad = exampleA;
+    bad.insert(bad.end(), {"--depth", "4"});
+    r = RunWith(bad);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("--depth must be 1, 2 or 3"), std::string::npos) << r.err;
+    r = RunWith({"periods", "--date", "1947-08-15", "--time", "0:00"});
+    EXPECT_EQ(r.status, 2);
 }
 
 // Worked example A: the Moon at 3 deg 59' of Cancer, in the first pada of Pushya, which it
@@ -100,7 +142,7 @@ TEST(Nakshatra, DetailsSayWhereInItsSignAndNakshatraTheMoonStands) {
     EXPECT_EQ(r.status, 0);
     const std::string tail =
         "nakshatra Pushya\nsign Cancer\ndegree 3:59\npada 1\nentered 1947-08-14T17:27:31Z\n"
-        "leaves 1947-08-15T14:37:30Z\n";
+        "leaves 1947-08-15T14:37:30Z\ndasha Saturn\nbalance 18.067351914973543\n";
     ASSERT_GE(r.out.size(), tail.size());
     EXPECT_EQ(r.out.substr(r.out.size() - tail.size()), tail) << r.out;
 }
@@ -1275,7 +1317,9 @@ TEST(Completion, BashCompletesCommandsOptionsValuesAndNames) {
         std::vector<std::string> words;  // the words typed, the last one being completed
         std::string offered;
     } cases[] = {
-        {{""}, "[nakshatra][places][report][zones][batch][help][--help][--version]"},
+        {{""}, "[nakshatra][periods][places][report][zones][batch][help][--help][--version]"},
+        {{"periods", "--de"}, "[--depth]"},
+        {{"periods", "--depth", ""}, "[1][2][3]"},
         {{"nakshatra", "--p"}, "[--place]"},
         {{"pl"}, "[places]"},
         {{"ba"}, "[batch]"},

@@ -14,7 +14,7 @@ _tarabead_cli() {
         prev=${COMP_WORDS[COMP_CWORD - 1]}
     fi
 
-    local commands="nakshatra places report zones batch help"
+    local commands="nakshatra periods places report zones batch help"
     if ((COMP_CWORD == 1)); then
         COMPREPLY=($(compgen -W "$commands --help --version" -- "$cur"))
         return
@@ -23,6 +23,10 @@ _tarabead_cli() {
     case $prev in
         --format)
             COMPREPLY=($(compgen -W "text html" -- "$cur"))
+            return
+            ;;
+        --depth)
+            COMPREPLY=($(compgen -W "1 2 3" -- "$cur"))
             return
             ;;
         --zone)
@@ -42,6 +46,7 @@ _tarabead_cli() {
     local command=${COMP_WORDS[1]} options
     case $command in
         nakshatra) options="--date --time --zone --longitude --latitude --place --dst --details --help" ;;
+        periods) options="--date --time --zone --longitude --latitude --place --dst --depth --help" ;;
         places) options="--help" ;;
         report) options="--format --output --help" ;;
         zones) options="--help" ;;
