@@ -785,16 +785,16 @@ constexpr OptionSpec kBatchOptions[] = {
     {"--crossings", "", "add the columns pada, entered and leaves before error (slower)"},
 };
 
-constexpr OptionSpec kPeriodsOptions[] = {
-    {"--date", "YYYY-MM-DD", "date of birth, years 1905 to 2050", true},
-    {"--time", "H:MM", "local clock time of birth, hour 0 to 24", true},
-    {"--zone", "ROW", "row of the time zone in 'tarabead-cli zones', 0 to 70"},
-    {"--longitude", "DEG:MIN{E|W}", "longitude of the place, east or west of Greenwich"},
-    {"--place", "TEXT", "take longitude, zone and daylight saving from the atlas's best match"},
-    {"--latitude", "DEG:MIN{N|S}", "latitude of the place; checked, it does not change the result"},
-    {"--dst", "", "the clock was one hour ahead of zone time (daylight saving)"},
-    {"--depth", "1|2|3", "levels of periods: main periods, sub-periods, third level (default 2)"},
-};
+// The birth options of nakshatra (all but --details), then the depth.
+constexpr auto kPeriodsOptions = [] {
+    std::array<OptionSpec, std::size(kNakshatraOptions)> options{};
+    std::size_t n = 0;
+    for (const OptionSpec& option : kNakshatraOptions)
+        if (option.Name != "--details") options[n++] = option;
+    options[n++] = {"--depth", "1|2|3",
+                    "levels of periods: main periods, sub-periods, third level (default 2)"};
+    return options;
+}();
 
 constexpr CommandSpec kCommands[] = {
     {"nakshatra", "", 0, 0, "the birth nakshatra of the Moon for one set of birth details",
