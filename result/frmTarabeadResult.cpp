@@ -58,12 +58,18 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
     connect(mnuBack, &QAction::triggered, this, &frmTarabeadResult::mnuBack_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmTarabeadResult::cmdSave_Click);
     connect(mnuExit, &QAction::triggered, this, &frmTarabeadResult::mnuExit_Click);
+    connect(mnuOpen, &QAction::triggered, this, &frmTarabeadResult::mnuOpen_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmTarabeadResult::cmdSave_Click);
+    connect(mnuPrintPreview, &QAction::triggered, this, &frmTarabeadResult::mnuPrintPreview_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmTarabeadResult::mnuPrint_Click);
     connect(mnuExportPdf, &QAction::triggered, this, &frmTarabeadResult::mnuExportPdf_Click);
     ConnectHelpMenu(Label61);
     lblReading->hide();  // until a reading says whose it is
 
     // The desktop's standard keys for the commands this window has.
+    mnuBack->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuOpen->setShortcuts(QKeySequence::Open);
+    mnuSave->setShortcuts(QKeySequence::Save);
     mnuPrint->setShortcuts(QKeySequence::Print);
     mnuExit->setShortcuts(
         help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -77,8 +83,6 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
         addAction(action);
         return action;
     };
-    actSave = windowAction("actSave", QKeySequence::keyBindings(QKeySequence::Save),
-                           &frmTarabeadResult::cmdSave_Click);
     // Shift+Tab arrives as Backtab, so Ctrl+Shift+Tab is bound in both spellings.
     actNextTab = windowAction(
         "actNextTab",
@@ -210,8 +214,10 @@ void frmTarabeadResult::cmdSave_Click() {
 
 void frmTarabeadResult::mnuExit_Click() { close(); }
 
-QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QString& suffix) {
+QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QString& suffix,
+                                          const QString& offeredName) {
     FileDialogRequest request;
+    request.FileName = offeredName;
     request.Title = QStringLiteral("Tarabead");
     request.NameFilter = nameFilter;
     request.DefaultSuffix = suffix;
@@ -231,15 +237,32 @@ QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QStri
     return path;
 }
 
+void frmTarabeadResult::mnuOpen_Click() { emit OpenRequested(); }
+
+void frmTarabeadResult::PreparePrinter(QPrinter& printer) const {
+    printer.setDocName(result::ReadingTitle(shared::NakshatraName, heading_.PersonName));
+    result::SetReadingMargins(printer);
+}
+
+void frmTarabeadResult::mnuPrintPreview_Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    Dialogs().ShowPrintPreview(this, printer, [this](QPrinter& target) {
+        result::PrintReading(shared::NakshatraName, heading_, target);
+    });
+}
+
 void frmTarabeadResult::mnuPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(result::ReadingTitle(shared::NakshatraName, heading_.PersonName));
+    PreparePrinter(printer);
     if (!Dialogs().SetUpPrinter(this, printer)) return;
     result::PrintReading(shared::NakshatraName, heading_, printer);
 }
 
 void frmTarabeadResult::mnuExportPdf_Click() {
-    const QString path = ChooseSaveName(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path =
+        ChooseSaveName(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                       result::SuggestedPdfName(shared::NakshatraName, heading_.PersonName));
     if (path.isEmpty()) return;
     QString error;
     if (!result::ExportReadingPdf(shared::NakshatraName, heading_, path, error)) {

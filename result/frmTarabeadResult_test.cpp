@@ -54,7 +54,8 @@ class frmTarabeadResultTest : public QObject {
         QStringList file, help;
         for (QAction* a : r->mnuFile->actions()) file << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : r->mnuHelp->actions()) help << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, (QStringList{"&Back", "-", "&Print...", "&Export as PDF...", "-", "E&xit"}));
+        QCOMPARE(file, (QStringList{"&Back", "-", "&Open...", "&Save", "-", "Print Pre&view...",
+                                    "&Print...", "&Export as PDF...", "-", "E&xit"}));
         QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
                                     "Check for Software &Update", "-", "&About Software"}));
         QVERIFY(r->mnuDonate->menu() == nullptr);
@@ -173,6 +174,21 @@ class frmTarabeadResultTest : public QObject {
         dialogs.PrinterAnswers.push_back(false);
         QTest::keyClick(r->RTB[0], Qt::Key_P, Qt::ControlModifier);
         QVERIFY(dialogs.PrinterAnswers.empty());
+        // Ctrl+O asks the main window to open a reading; Esc goes back, from the report too.
+        QSignalSpy open(r, &frmTarabeadResult::OpenRequested);
+        QSignalSpy back(r, &frmTarabeadResult::BackRequested);
+        QTest::keyClick(r->RTB[0], Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(back.count(), 0);
+        QTest::keyClick(r->RTB[0], Qt::Key_Escape);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(frmTarabeadResult::Loaded(), nullptr);
+        QCOMPARE(endings, 0);  // Back is no ending
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        r = ShowReading("Revati");
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        r->RTB[0]->setFocus();
         // Ctrl+Q leaves as File > Exit does.
         QTest::keyClick(r->RTB[0], Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(endings, 1);
