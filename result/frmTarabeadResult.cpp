@@ -9,10 +9,14 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFrame>
 
 #include "help/WindowConventions.h"
 #include "help/modHelp.h"
+#include "reports/ReadingNotice.h"
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
 #include "shell/core/FileOutput.h"
@@ -23,6 +27,13 @@
 namespace tarabead {
 
 QPointer<frmTarabeadResult> frmTarabeadResult::instance_;
+
+namespace {
+
+// The notice's grey on the report page: 8:1.
+const QColor ReportNoticeInk(0x4F, 0x4A, 0x44);
+
+}  // namespace
 
 frmTarabeadResult* frmTarabeadResult::Instance() {
     if (!instance_) {
@@ -169,7 +180,21 @@ void frmTarabeadResult::SetReadingHeading(const result::ReadingHeading& heading)
     lblReading->setVisible(!text.isEmpty());
 }
 
-void frmTarabeadResult::ShowReportsFromTheTop() {
+void frmTarabeadResult::FinishReports() {
+    // Apart from the report, as on paper: a thin rule, then the notice in grey.
+    QTextCursor cursor(RTB[1]->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    rule.setTopMargin(8);
+    cursor.insertBlock(rule, QTextCharFormat());
+    QTextCharFormat notice;
+    notice.setForeground(ReportNoticeInk);
+    cursor.insertBlock(QTextBlockFormat(), notice);
+    cursor.insertText(QString::fromUtf8(reports::TraditionNotice.data(),
+                                        static_cast<qsizetype>(reports::TraditionNotice.size())),
+                      notice);
     for (QTextEdit* box : RTB) box->moveCursor(QTextCursor::Start);
 }
 

@@ -40,8 +40,10 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     void SetReadingHeading(const result::ReadingHeading& heading);
     const result::ReadingHeading& Heading() const { return heading_; }
 
-    /// Scrolls both reports back to their first line, where a reader starts.
-    void ShowReportsFromTheTop();
+    /// Ends the reports once the builders have written both: the Rudraksha report closes with
+    /// the notice that its health statements are traditional lore, not medical advice (as on
+    /// paper), and both scroll back to their first line, where a reader starts.
+    void FinishReports();
 
     /// Sizes the window to fit owner's screen and shows it centred over owner on that screen.
     void ShowOver(const QWidget& owner);

@@ -527,7 +527,7 @@ void frmMain::ShowReading(const QStringList& lines, const QString& personName) {
             Qt::UniqueConnection);
     modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
     modTarabead::BuildRudrakshaReport(*result);
-    result->ShowReportsFromTheTop();
+    result->FinishReports();
     if (isVisible()) {
         geometryBeforeReading_ = normalGeometry();
         maximizedBeforeReading_ = isMaximized();
