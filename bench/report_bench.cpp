@@ -20,7 +20,7 @@ void BuildAndShow(benchmark::State& state, const char* name) {
         frmTarabeadResult* result = frmTarabeadResult::Instance();
         modNakshatraInformation::BuildNakshatraReport(*result, name);
         modTarabead::BuildRudrakshaReport(*result, name);
-        result->ShowReportsFromTheTop();
+        result->FinishReports();
         result->show();
         QApplication::processEvents();  // lays out and paints the visible report
     }

@@ -78,9 +78,16 @@ void QtReportWriter::InsertText(std::string_view text) {
     // Each line break starts a plain block: a new block would otherwise inherit the format of the
     // one before, such as the page break that starts a printed report.
     const QStringList lines = s.split(QLatin1Char('\n'));
+    const bool heading = format_.fontWeight() >= QFont::Bold;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (i > 0) cursor.insertBlock(QTextBlockFormat(), format_);
-        if (!lines[i].isEmpty()) cursor.insertText(lines[i], format_);
+        if (lines[i].isEmpty()) continue;
+        cursor.insertText(lines[i], format_);
+        if (heading && i + 1 < lines.size()) {
+            QTextBlockFormat keep;
+            keep.setProperty(KeepWithNextProperty, true);
+            cursor.mergeBlockFormat(keep);
+        }
     }
 }
 
@@ -102,7 +109,13 @@ void QtReportWriter::InsertPicture(PictureList list, int number) {
     picture.setHeight(size.Height);
     QTextCursor cursor(document);
     cursor.movePosition(QTextCursor::End);
-    cursor.insertImage(picture);
+    if (edit_) {
+        cursor.insertImage(picture);
+        return;
+    }
+    // On paper the picture stands at the right margin and the report's first lines run beside
+    // it, instead of a column of white beside a tall emblem.
+    cursor.insertImage(picture, QTextFrameFormat::FloatRight);
 }
 
 }  // namespace tarabead::reports

@@ -18,6 +18,10 @@ QImage ReportPicture(PictureList list, int number, qreal devicePixelRatio = 1.0)
 /// Resource path of picture number of a list, e.g. ":/pictures/nakshatra/27.png".
 QString ReportPicturePath(PictureList list, int number);
 
+/// Block property of a heading line (a bold line ending in a line break): on paper it stands on
+/// the same page as the first line that follows it.
+inline constexpr int KeepWithNextProperty = QTextFormat::UserProperty + 1;
+
 /// Writes a report into one QTextEdit, or into a QTextDocument of its own (for printing).
 /// Pictures go straight into the document as image resources at the insertion point; the system
 /// clipboard is never touched.
@@ -25,7 +29,8 @@ class QtReportWriter final : public ReportWriter {
   public:
     explicit QtReportWriter(QTextEdit* edit);
 
-    /// Writes into document, with pictures for devicePixelRatio. With clearStartsNewPage, Clear
+    /// Writes into document (for paper), with pictures for devicePixelRatio standing at the
+    /// right margin, the text running beside them. With clearStartsNewPage, Clear
     /// on a document that already holds text starts a new page instead of emptying it, so that
     /// two reports can share one printed document, each from the top of a page.
     QtReportWriter(QTextDocument* document, qreal devicePixelRatio, bool clearStartsNewPage);

@@ -13,7 +13,10 @@
 #include <QtTest>
 #include <optional>
 
+#include "chart/modVedicEphemeris.h"
+#include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
+#include "reports/modTarabead.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/core/ModuleState.h"
 #include "shell/services/testing/RecordingDialogService.h"
@@ -28,6 +31,22 @@ QString Run(const QString& program, const QStringList& arguments) {
     process.start(program, arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0) return {};
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of each page of a PDF, ligatures spelt out ("fi" is set as one glyph).
+QStringList PdfPages(const QString& path) {
+    QStringList pages = Run(QStringLiteral("pdftotext"), {path, QStringLiteral("-")})
+                            .normalized(QString::NormalizationForm_KC)
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+QStringList NonEmptyLines(const QString& text) {
+    QStringList lines;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty()) lines << line.trimmed();
+    return lines;
 }
 
 QString Notice() {
@@ -76,11 +95,12 @@ class ReadingDocumentTest : public QObject {
         QVERIFY(text.contains(QStringLiteral("Ruling Planet")));
         QVERIFY(text.contains(QStringLiteral("Zeta Piscum")));
         // The notice that the reading is tradition, not medical advice, closes the document; only
-        // the number of its last page follows it.
-        QVERIFY2(text.simplified()
-                     .remove(QRegularExpression(QStringLiteral(" \\d+$")))
-                     .endsWith(Notice()),
-                 qPrintable(text.right(400)));
+        // the footer of its last page follows it.
+        QVERIFY2(
+            text.simplified()
+                .remove(QRegularExpression(QStringLiteral(" Revati \u00B7 page (\\d+) of \\1$")))
+                .endsWith(Notice()),
+            qPrintable(text.right(400)));
 
         const QStringList images = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -185,6 +205,61 @@ class ReadingDocumentTest : public QObject {
         QVERIFY(xmp.contains(title.toHtmlEscaped()));
     }
 
+    // Every reading on paper: no heading line (a report's headings, the bead's name, the care
+    // lists' titles) ends a page apart from what follows it, every page ends with its footer,
+    // and a one-bead reading takes at most four A4 pages. Before, "Lucky Gemstone" ended the
+    // first page of some readings with its value on the next.
+    void noHeadingEndsAPageAndEveryPageHasItsFooter_data() {
+        QTest::addColumn<QString>("name");
+        for (std::string_view name : modVedicEphemeris::NakshatraNames)
+            QTest::newRow(std::string(name).c_str()) << QString::fromUtf8(name.data(), name.size());
+    }
+    void noHeadingEndsAPageAndEveryPageHasItsFooter() {
+        QFETCH(QString, name);
+        shared::NakshatraName = name.toStdString();
+        const QString person = QStringLiteral("Asha Rao");
+        frmTarabeadResult* result = frmTarabeadResult::Instance();
+        result->SetReadingHeading({{QStringLiteral("Asha Rao \u00B7 born somewhere"),
+                                    QStringLiteral("A line on how sure it is")},
+                                   person});
+        const QString path = dir_.filePath(name + QStringLiteral(".pdf"));
+        dialogs_.ChosenFiles.push_back(path);
+        result->mnuExportPdf->trigger();
+        QVERIFY(dialogs_.Messages.empty());
+
+        QSet<QString> headings;
+        const auto document = result::BuildReadingDocument(shared::NakshatraName);
+        for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().boolProperty(reports::KeepWithNextProperty))
+                headings << b.text().trimmed();
+            // Nothing on paper is smaller than 10 points.
+            for (auto f = b.begin(); !f.atEnd(); ++f) {
+                const qreal size = f.fragment().charFormat().font().pointSizeF();
+                QVERIFY2(size <= 0 || size >= 10.0, qPrintable(f.fragment().text()));
+            }
+        }
+        QVERIFY(headings.contains(QStringLiteral("Lucky Gemstone")));
+        QVERIFY(headings.contains(QStringLiteral("Benefits of Rudraksh")));
+
+        const QStringList pages = PdfPages(path);
+        QVERIFY2(!pages.isEmpty(), "pdftotext (poppler-utils) must be installed");
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            QStringList lines = NonEmptyLines(pages[i]);
+            QVERIFY(lines.size() >= 2);
+            QCOMPARE(lines.takeLast(), QStringLiteral("Asha Rao \u00B7 %1 \u00B7 page %2 of %3")
+                                           .arg(name)
+                                           .arg(i + 1)
+                                           .arg(pages.size()));
+            QVERIFY2(
+                !headings.contains(lines.back()),
+                qPrintable(QStringLiteral("page %1 ends with %2").arg(i + 1).arg(lines.back())));
+        }
+        const auto beads = modTarabead::MukhiChoice(shared::NakshatraName);
+        QVERIFY(beads.has_value());
+        if (beads->size() == 1)
+            QVERIFY2(pages.size() <= 4, qPrintable(QString::number(pages.size())));
+    }
+
     void aPdfThatCannotBeWrittenSaysSoAndWritesNothing_data() {
         QTest::addColumn<QString>("target");
         QTest::addColumn<bool>("needsPermissions");
@@ -214,6 +289,47 @@ class ReadingDocumentTest : public QObject {
                                                                       QFileDevice::ExeOwner);
     }
 
+    // File > Print Preview shows the pages through the dialog seam; what it draws is the
+    // printout itself, footer and all.
+    void printPreviewShowsThePagesOfThePrintout() {
+        shared::NakshatraName = "Pushya";
+        frmTarabeadResult* result = frmTarabeadResult::Instance();
+        result->SetReadingHeading({{QStringLiteral("Asha \u00B7 born")}, QStringLiteral("Asha")});
+        dialogs_.PreviewPdf = dir_.filePath(QStringLiteral("preview.pdf"));
+        result->mnuPrintPreview->trigger();
+        dialogs_.PreviewPdf.clear();
+        QCOMPARE(dialogs_.PrintPreviews, 1);
+        QVERIFY(dialogs_.Messages.empty());
+        const QStringList pages = PdfPages(dir_.filePath(QStringLiteral("preview.pdf")));
+        QVERIFY2(pages.size() >= 2, "pdftotext (poppler-utils) must be installed");
+        QCOMPARE(NonEmptyLines(pages.front()).front(), QStringLiteral("Asha \u00B7 born"));
+        QCOMPARE(NonEmptyLines(pages.back()).back(),
+                 QStringLiteral("Asha \u00B7 Pushya \u00B7 page %1 of %1").arg(pages.size()));
+    }
+
+    // Export as PDF offers a name made of the person and the nakshatra.
+    void exportOffersANameFromThePersonAndTheNakshatra_data() {
+        QTest::addColumn<QString>("person");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("named") << " Asha  Rao "
+                               << "Asha Rao - Revati.pdf";
+        QTest::newRow("no name") << ""
+                                 << "Revati.pdf";
+        QTest::newRow("a slash in the name") << "A/B"
+                                             << "A-B - Revati.pdf";
+        QTest::newRow("a name that would hide the file") << "..Asha"
+                                                         << "Asha - Revati.pdf";
+    }
+    void exportOffersANameFromThePersonAndTheNakshatra() {
+        QFETCH(QString, person);
+        QFETCH(QString, offered);
+        frmTarabeadResult* result = frmTarabeadResult::Instance();
+        result->SetReadingHeading({{QStringLiteral("a line")}, person.trimmed()});
+        result->mnuExportPdf->trigger();  // cancelled
+        QCOMPARE(dialogs_.FileDialogs.size(), std::size_t(1));
+        QCOMPARE(dialogs_.FileDialogs[0].Request.FileName, offered);
+    }
+
     void printingAsksForAPrinterAndACancelPrintsNothing() {
         frmTarabeadResult* result = frmTarabeadResult::Instance();
         QCOMPARE(result->mnuPrint->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
@@ -237,16 +353,24 @@ class ReadingDocumentTest : public QObject {
         QVERIFY(document->defaultFont().pointSizeF() > 0);  // points, not pixels
         QVERIFY(document->toPlainText().startsWith(QChar::ObjectReplacementCharacter));
 
-        // A heading stands before the report's first picture, the rule apart from both, and the
-        // rest of the document is the same.
+        // The heading's lines stand above each report, the first of them starting the page, a
+        // rule apart from the report; the rest of the document is the same.
         const QStringList lines{QStringLiteral("Asha \u00B7 born"), QStringLiteral("A birth")};
         const auto headed =
             result::BuildReadingDocument("Krittika", {lines, QStringLiteral("Asha")});
+        QStringList starts;
+        for (QTextBlock b = headed->begin(); b.isValid(); b = b.next()) {
+            if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+                starts << b.text();
+        }
+        QCOMPARE(starts, QStringList{lines[0]});
         QCOMPARE(headed->firstBlock().text(), lines[0]);
         QCOMPARE(headed->firstBlock().next().text(), lines[1]);
         QVERIFY(headed->firstBlock().next().next().text().isEmpty());
-        QCOMPARE(headed->toPlainText(),
-                 lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") + document->toPlainText());
+        const QString head = lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n");
+        QString expected = document->toPlainText();
+        expected.insert(expected.indexOf(QStringLiteral("Benefits of Rudraksh")), head);
+        QCOMPARE(headed->toPlainText(), head + expected);
         QCOMPARE(headed->metaInformation(QTextDocument::DocumentTitle),
                  QStringLiteral("Tarabead reading: Krittika, Asha"));
         QCOMPARE(document->metaInformation(QTextDocument::DocumentTitle),

@@ -9,10 +9,14 @@
 #include <QPrinter>
 #include <QScreen>
 #include <QTabBar>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTextFrame>
 
 #include "help/WindowConventions.h"
 #include "help/modHelp.h"
+#include "reports/ReadingNotice.h"
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
 #include "shell/core/FileOutput.h"
@@ -23,6 +27,13 @@
 namespace tarabead {
 
 QPointer<frmTarabeadResult> frmTarabeadResult::instance_;
+
+namespace {
+
+// The notice's grey on the report page: 8:1.
+const QColor ReportNoticeInk(0x4F, 0x4A, 0x44);
+
+}  // namespace
 
 frmTarabeadResult* frmTarabeadResult::Instance() {
     if (!instance_) {
@@ -58,12 +69,18 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
     connect(mnuBack, &QAction::triggered, this, &frmTarabeadResult::mnuBack_Click);
     connect(cmdSave, &QPushButton::clicked, this, &frmTarabeadResult::cmdSave_Click);
     connect(mnuExit, &QAction::triggered, this, &frmTarabeadResult::mnuExit_Click);
+    connect(mnuOpen, &QAction::triggered, this, &frmTarabeadResult::mnuOpen_Click);
+    connect(mnuSave, &QAction::triggered, this, &frmTarabeadResult::cmdSave_Click);
+    connect(mnuPrintPreview, &QAction::triggered, this, &frmTarabeadResult::mnuPrintPreview_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmTarabeadResult::mnuPrint_Click);
     connect(mnuExportPdf, &QAction::triggered, this, &frmTarabeadResult::mnuExportPdf_Click);
     ConnectHelpMenu(Label61);
     lblReading->hide();  // until a reading says whose it is
 
     // The desktop's standard keys for the commands this window has.
+    mnuBack->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuOpen->setShortcuts(QKeySequence::Open);
+    mnuSave->setShortcuts(QKeySequence::Save);
     mnuPrint->setShortcuts(QKeySequence::Print);
     mnuExit->setShortcuts(
         help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
@@ -77,8 +94,6 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
         addAction(action);
         return action;
     };
-    actSave = windowAction("actSave", QKeySequence::keyBindings(QKeySequence::Save),
-                           &frmTarabeadResult::cmdSave_Click);
     // Shift+Tab arrives as Backtab, so Ctrl+Shift+Tab is bound in both spellings.
     actNextTab = windowAction(
         "actNextTab",
@@ -165,7 +180,21 @@ void frmTarabeadResult::SetReadingHeading(const result::ReadingHeading& heading)
     lblReading->setVisible(!text.isEmpty());
 }
 
-void frmTarabeadResult::ShowReportsFromTheTop() {
+void frmTarabeadResult::FinishReports() {
+    // Apart from the report, as on paper: a thin rule, then the notice in grey.
+    QTextCursor cursor(RTB[1]->document());
+    cursor.movePosition(QTextCursor::End);
+    QTextBlockFormat rule;
+    rule.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                     QTextLength(QTextLength::PercentageLength, 100));
+    rule.setTopMargin(8);
+    cursor.insertBlock(rule, QTextCharFormat());
+    QTextCharFormat notice;
+    notice.setForeground(ReportNoticeInk);
+    cursor.insertBlock(QTextBlockFormat(), notice);
+    cursor.insertText(QString::fromUtf8(reports::TraditionNotice.data(),
+                                        static_cast<qsizetype>(reports::TraditionNotice.size())),
+                      notice);
     for (QTextEdit* box : RTB) box->moveCursor(QTextCursor::Start);
 }
 
@@ -210,8 +239,10 @@ void frmTarabeadResult::cmdSave_Click() {
 
 void frmTarabeadResult::mnuExit_Click() { close(); }
 
-QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QString& suffix) {
+QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QString& suffix,
+                                          const QString& offeredName) {
     FileDialogRequest request;
+    request.FileName = offeredName;
     request.Title = QStringLiteral("Tarabead");
     request.NameFilter = nameFilter;
     request.DefaultSuffix = suffix;
@@ -231,15 +262,32 @@ QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QStri
     return path;
 }
 
+void frmTarabeadResult::mnuOpen_Click() { emit OpenRequested(); }
+
+void frmTarabeadResult::PreparePrinter(QPrinter& printer) const {
+    printer.setDocName(result::ReadingTitle(shared::NakshatraName, heading_.PersonName));
+    result::SetReadingMargins(printer);
+}
+
+void frmTarabeadResult::mnuPrintPreview_Click() {
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(printer);
+    Dialogs().ShowPrintPreview(this, printer, [this](QPrinter& target) {
+        result::PrintReading(shared::NakshatraName, heading_, target);
+    });
+}
+
 void frmTarabeadResult::mnuPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(result::ReadingTitle(shared::NakshatraName, heading_.PersonName));
+    PreparePrinter(printer);
     if (!Dialogs().SetUpPrinter(this, printer)) return;
     result::PrintReading(shared::NakshatraName, heading_, printer);
 }
 
 void frmTarabeadResult::mnuExportPdf_Click() {
-    const QString path = ChooseSaveName(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+    const QString path =
+        ChooseSaveName(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
+                       result::SuggestedPdfName(shared::NakshatraName, heading_.PersonName));
     if (path.isEmpty()) return;
     QString error;
     if (!result::ExportReadingPdf(shared::NakshatraName, heading_, path, error)) {

@@ -11,6 +11,7 @@
 #include "result/ReadingDocument.h"
 #include "ui_frmTarabeadResult.h"
 
+class QPrinter;
 class QTextEdit;
 
 namespace tarabead {
@@ -39,8 +40,10 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     void SetReadingHeading(const result::ReadingHeading& heading);
     const result::ReadingHeading& Heading() const { return heading_; }
 
-    /// Scrolls both reports back to their first line, where a reader starts.
-    void ShowReportsFromTheTop();
+    /// Ends the reports once the builders have written both: the Rudraksha report closes with
+    /// the notice that its health statements are traditional lore, not medical advice (as on
+    /// paper), and both scroll back to their first line, where a reader starts.
+    void FinishReports();
 
     /// Sizes the window to fit owner's screen and shows it centred over owner on that screen.
     void ShowOver(const QWidget& owner);
@@ -49,10 +52,10 @@ class frmTarabeadResult : public help::HelpMenuWindow,
 
     /// Window-wide keys, also while a report box has the focus: Ctrl+Tab and Ctrl+PageDown
     /// choose the next tab, Ctrl+Shift+Tab and Ctrl+PageUp the previous one (both wrap
-    /// around); Ctrl+S saves as cmdSave does.
+    /// around). The File menu's items carry the desktop's keys for Open, Save and Print, and
+    /// Esc for Back.
     QAction* actNextTab = nullptr;
     QAction* actPreviousTab = nullptr;
-    QAction* actSave = nullptr;
 
     /// Report box index 0 or 1 for the report builders; null for any other index.
     reports::ReportWriter* Box(int index) override;
@@ -63,6 +66,8 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     void mnuBack_Click();
     void cmdSave_Click();
     void mnuExit_Click();
+    void mnuOpen_Click();
+    void mnuPrintPreview_Click();
     void mnuPrint_Click();
     void mnuExportPdf_Click();
     void NextTab();
@@ -71,6 +76,9 @@ class frmTarabeadResult : public help::HelpMenuWindow,
   signals:
     /// Back was chosen: the window that opened this reading shows itself again.
     void BackRequested();
+    /// Open was chosen: the main window asks for a reading file and shows it in place of this
+    /// reading, as its own Open does.
+    void OpenRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,7 +91,10 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     /// Asks for a file to save into (title "Tarabead", nameFilter in Qt form), with .suffix added
     /// when the name has no extension; the user is asked before such a completed name replaces
     /// an existing file. Empty when the user cancels or declines.
-    QString ChooseSaveName(const QString& nameFilter, const QString& suffix);
+    QString ChooseSaveName(const QString& nameFilter, const QString& suffix,
+                           const QString& offeredName = {});
+    /// The printer's document name and margins for this reading.
+    void PreparePrinter(QPrinter& printer) const;
 
     std::array<std::unique_ptr<reports::QtReportWriter>, 2> writers_;
     result::ReadingHeading heading_;

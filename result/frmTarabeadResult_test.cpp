@@ -1,15 +1,21 @@
 // The result window: its tabs, Back and the ways it ends the program.
 #include "result/frmTarabeadResult.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QMainWindow>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
+#include <cmath>
 
 #include "help/WindowConventions.h"
 #include "help/modHelp.h"
 #include "help/testing/MenuAccessKeys.h"
+#include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
@@ -54,7 +60,8 @@ class frmTarabeadResultTest : public QObject {
         QStringList file, help;
         for (QAction* a : r->mnuFile->actions()) file << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : r->mnuHelp->actions()) help << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, (QStringList{"&Back", "-", "&Print...", "&Export as PDF...", "-", "E&xit"}));
+        QCOMPARE(file, (QStringList{"&Back", "-", "&Open...", "&Save", "-", "Print Pre&view...",
+                                    "&Print...", "&Export as PDF...", "-", "E&xit"}));
         QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
                                     "Check for Software &Update", "-", "&About Software"}));
         QVERIFY(r->mnuDonate->menu() == nullptr);
@@ -94,6 +101,73 @@ class frmTarabeadResultTest : public QObject {
         QCOMPARE(second->frames->currentWidget(), second->fraNakshatra);
         QVERIFY(!second->RTB[1]->toPlainText().contains(QStringLiteral("TWO MUKHI")));
         QVERIFY(second->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI RUDRAKSHA")));
+    }
+
+    // The reports read like a page in any window: the text in a column of about 80
+    // characters however wide the window, on a light page where the report colour keeps at
+    // least 4.5:1 contrast even under a dark desktop palette; the Rudraksha tab ends with the
+    // notice that its health statements are lore, not medical advice.
+    void reportsReadLikeAPageInAnyWindowAndPalette_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("wide, light desktop") << 1900 << false;
+        QTest::newRow("wide, dark desktop") << 1900 << true;
+        QTest::newRow("narrow, dark desktop") << 640 << true;
+    }
+    void reportsReadLikeAPageInAnyWindowAndPalette() {
+        QFETCH(int, width);
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        if (dark) {
+            QPalette night;
+            night.setColor(QPalette::Window, QColor(0x20, 0x20, 0x20));
+            night.setColor(QPalette::Base, QColor(0x18, 0x18, 0x18));
+            night.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+            night.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+            QApplication::setPalette(night);
+        }
+        frmTarabeadResult* r = ShowReading("Pushya");
+        r->FinishReports();
+        r->resize(width, 700);
+        QApplication::processEvents();
+        for (QTextEdit* box : r->RTB) {
+            const QColor page = box->palette().color(QPalette::Base);
+            const auto luminance = [](const QColor& c) {
+                const auto channel = [](double v) {
+                    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+                };
+                return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+                       0.0722 * channel(c.blueF());
+            };
+            const QColor ink(reports::ReportColour.Red, reports::ReportColour.Green,
+                             reports::ReportColour.Blue);
+            const double contrast = (luminance(page) + 0.05) / (luminance(ink) + 0.05);
+            QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+            const QColor text = box->palette().color(QPalette::Text);
+            QVERIFY((luminance(page) + 0.05) / (luminance(text) + 0.05) >= 4.5);
+        }
+        if (dark) QApplication::setPalette(before);
+
+        // Characters per full line of the longest paragraph of the nakshatra report.
+        QTextEdit* box = r->RTB[0];
+        box->document()->documentLayout();  // laid out at the box's width
+        QTextBlock longest;
+        for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next())
+            if (b.length() > longest.length()) longest = b;
+        QVERIFY(longest.layout()->lineCount() > 2);
+        int characters = 0;
+        const int full = longest.layout()->lineCount() - 1;
+        for (int i = 0; i < full; ++i) characters += longest.layout()->lineAt(i).textLength();
+        const int perLine = characters / full;
+        if (width > 1000)
+            QVERIFY2(perLine >= 70 && perLine <= 90, qPrintable(QString::number(perLine)));
+        // A narrow box wraps at its own width: nothing to scroll sideways.
+        QCOMPARE(box->horizontalScrollBar()->maximum(), 0);
+
+        const QString notice = QString::fromUtf8(reports::TraditionNotice.data(),
+                                                 qsizetype(reports::TraditionNotice.size()));
+        QCOMPARE(r->RTB[1]->document()->lastBlock().text(), notice);
+        QVERIFY(!r->RTB[0]->toPlainText().contains(notice));
     }
 
     void everyMenuHasDistinctAccessKeys() {
@@ -173,6 +247,21 @@ class frmTarabeadResultTest : public QObject {
         dialogs.PrinterAnswers.push_back(false);
         QTest::keyClick(r->RTB[0], Qt::Key_P, Qt::ControlModifier);
         QVERIFY(dialogs.PrinterAnswers.empty());
+        // Ctrl+O asks the main window to open a reading; Esc goes back, from the report too.
+        QSignalSpy open(r, &frmTarabeadResult::OpenRequested);
+        QSignalSpy back(r, &frmTarabeadResult::BackRequested);
+        QTest::keyClick(r->RTB[0], Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(back.count(), 0);
+        QTest::keyClick(r->RTB[0], Qt::Key_Escape);
+        QCOMPARE(back.count(), 1);
+        QCOMPARE(frmTarabeadResult::Loaded(), nullptr);
+        QCOMPARE(endings, 0);  // Back is no ending
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        r = ShowReading("Revati");
+        r->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(r));
+        r->RTB[0]->setFocus();
         // Ctrl+Q leaves as File > Exit does.
         QTest::keyClick(r->RTB[0], Qt::Key_Q, Qt::ControlModifier);
         QCOMPARE(endings, 1);

@@ -115,6 +115,30 @@ class ReadingFilesTest : public QObject {
         SetUrlOpener({});
     }
 
+    // File > Open in the result window opens a reading as the main window's Open does: the
+    // chosen reading takes the place of the one on screen; a cancel leaves that one.
+    void openInTheResultWindowShowsTheChosenReadingInstead() {
+        ShowReadingOf("Hasta");
+        QPointer<frmTarabeadResult> first = Result();
+        QVERIFY(first && first->isVisible());
+        Result()->mnuOpen->trigger();  // cancelled
+        QCOMPARE(dialogs_.FileDialogs.size(), std::size_t{1});
+        QCOMPARE(Result(), first.data());
+
+        WriteFile(Path("revati.tbx"), QByteArray(result::ReadingFileBytes("Revati").c_str()));
+        dialogs_.ChosenFiles.push_back(Path("revati.tbx"));
+        Result()->mnuOpen->trigger();
+        QCOMPARE(dialogs_.FileDialogs.size(), std::size_t{2});
+        QCOMPARE(dialogs_.FileDialogs.back().Kind, FileDialogKind::Open);
+        QCOMPARE(dialogs_.FileDialogs.back().Request.NameFilter,
+                 QStringLiteral("Tarabead (*.tbx)"));
+        QVERIFY(Result() != nullptr && Result() != first.data());
+        QVERIFY(Result()->isVisible());
+        QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI RUDRAKSHA")));
+        QVERIFY(!main_->isVisible());
+        QVERIFY(dialogs_.Messages.empty());
+    }
+
     void exampleATypedIntoTheWindowGivesPushyaAndTheSaturnBead() {
         TypeExampleA();
         main_->cmdCalculate->click();

@@ -538,9 +538,11 @@ void frmMain::ShowReading(const QStringList& lines, const QString& personName) {
     result->SetReadingHeading({lines, personName});
     connect(result, &frmTarabeadResult::BackRequested, this, &frmMain::ReturnFromReading,
             Qt::UniqueConnection);
+    connect(result, &frmTarabeadResult::OpenRequested, this, &frmMain::cmdOpen_Click,
+            Qt::UniqueConnection);
     modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
     modTarabead::BuildRudrakshaReport(*result);
-    result->ShowReportsFromTheTop();
+    result->FinishReports();
     if (isVisible()) {
         geometryBeforeReading_ = normalGeometry();
         maximizedBeforeReading_ = isMaximized();
@@ -591,7 +593,11 @@ void frmMain::cmdOpen_Click() {
     request.Title = QStringLiteral("Select the source file");
     request.NameFilter = QStringLiteral("Tarabead (*.tbx)");
     request.DefaultSuffix = QStringLiteral("tbx");
-    const QString path = Dialogs().ChooseFile(this, FileDialogKind::Open, request);
+    // Open is also chosen in the result window, while this window is hidden.
+    QWidget* owner = this;
+    if (frmTarabeadResult* shown = frmTarabeadResult::Loaded(); shown && shown->isVisible())
+        owner = shown;
+    const QString path = Dialogs().ChooseFile(owner, FileDialogKind::Open, request);
     if (path.isEmpty()) return;
     OpenReadingFile(path);
 }

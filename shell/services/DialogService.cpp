@@ -1,11 +1,15 @@
 #include "shell/services/DialogService.h"
 
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -42,6 +46,7 @@ class QtDialogService final : public DialogService {
             dialog.setFileMode(QFileDialog::AnyFile);
         }
         dialog.setDefaultSuffix(request.DefaultSuffix);
+        if (!request.FileName.isEmpty()) dialog.selectFile(request.FileName);
         if (dialog.exec() != QDialog::Accepted) return {};
         return dialog.selectedFiles().value(0);
     }
@@ -49,6 +54,20 @@ class QtDialogService final : public DialogService {
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
         QPrintDialog dialog(&printer, parent);
         return dialog.exec() == QDialog::Accepted;
+    }
+
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override {
+        QPrintPreviewDialog dialog(&printer, parent);
+        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested,
+                         [&paint](QPrinter* target) { paint(*target); });
+        // Tall enough to show a whole page at a readable size.
+        if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+            const QRect available = screen->availableGeometry();
+            dialog.resize(std::min(available.width(), available.height() * 3 / 4),
+                          available.height() * 9 / 10);
+        }
+        dialog.exec();
     }
 };
 
@@ -88,6 +107,11 @@ class CountingDialogService final : public DialogService {
     bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
         const ModalBoxScope open;
         return CurrentService()->SetUpPrinter(parent, printer);
+    }
+    void ShowPrintPreview(QWidget* parent, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override {
+        const ModalBoxScope open;
+        CurrentService()->ShowPrintPreview(parent, printer, paint);
     }
 };
 

@@ -32,6 +32,7 @@ struct FileDialogRequest {
     QString NameFilter;     ///< Qt form, e.g. "Tarabead (*.tbx)"
     QString DefaultSuffix;  ///< added to a typed name without an extension, e.g. "tbx"
     QString Directory;      ///< where the dialog starts; empty for the dialog's own choice
+    QString FileName;       ///< the name offered for a file to save; empty for none
 };
 
 class DialogService {
@@ -51,6 +52,11 @@ class DialogService {
     /// Lets the user choose and set up a printer for printer. Returns false when the user
     /// cancels.
     virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+
+    /// Shows the pages that paint draws on printer in a modal print preview, from which the user
+    /// may also print them; returns when the preview is closed.
+    virtual void ShowPrintPreview(QWidget* parent, QPrinter& printer,
+                                  const std::function<void(QPrinter&)>& paint) = 0;
 };
 
 /// The service in use: the one of the innermost ScopedDialogService, else the QMessageBox and

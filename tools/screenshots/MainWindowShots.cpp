@@ -1,12 +1,12 @@
 // Renders the main window off screen to PNG files, so its look can be checked without a desktop:
 //
-//   tarabead_screenshots OUTPUT_FOLDER
+//   tarabead_screenshots OUTPUT_FOLDER [--dark]
 //
 // Writes frmMain-fresh.png (as started), frmMain-filled.png (a typical entry) and
 // frmMain-wide.png (the window enlarged), then frmTarabeadResult-nakshatra.png and
 // frmTarabeadResult-rudraksha.png (the reading of that entry on its two tabs) and frmAbout.png
-// (the About box). Run it with QT_SCALE_FACTOR=2 for a HiDPI rendering;
-// see take-screenshots.sh.
+// (the About box). Run it with QT_SCALE_FACTOR=2 for a HiDPI rendering, and with --dark under a
+// dark desktop palette; see take-screenshots.sh.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDir>
@@ -40,9 +40,23 @@ bool Save(QWidget& window, const QString& path) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     tarabead::ConfigureApplication();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tarabead_screenshots OUTPUT_FOLDER\n");
+    const bool dark = argc == 3 && QString::fromLocal8Bit(argv[2]) == QStringLiteral("--dark");
+    if (argc != 2 && !dark) {
+        std::fprintf(stderr, "usage: tarabead_screenshots OUTPUT_FOLDER [--dark]\n");
         return 2;
+    }
+    if (dark) {
+        // A dark desktop palette, as a dark theme gives it.
+        QPalette night;
+        night.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        night.setColor(QPalette::WindowText, QColor(0xE8, 0xE8, 0xE8));
+        night.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x1E));
+        night.setColor(QPalette::AlternateBase, QColor(0x33, 0x33, 0x33));
+        night.setColor(QPalette::Text, QColor(0xE8, 0xE8, 0xE8));
+        night.setColor(QPalette::Button, QColor(0x3A, 0x3A, 0x3A));
+        night.setColor(QPalette::ButtonText, QColor(0xE8, 0xE8, 0xE8));
+        night.setColor(QPalette::Link, QColor(0x8A, 0xB4, 0xF8));
+        QApplication::setPalette(night);
     }
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(folder.path());
@@ -103,7 +117,7 @@ int main(int argc, char** argv) {
         result = tarabead::frmTarabeadResult::Instance();
         tarabead::modNakshatraInformation::BuildNakshatraReport(*result, name);
         tarabead::modTarabead::BuildRudrakshaReport(*result);
-        result->ShowReportsFromTheTop();
+        result->FinishReports();
         result->show();
         const QString stem = QStringLiteral("reading-%1").arg(QString::fromLatin1(name).toLower());
         ok = Save(*result, folder.filePath(stem + "-nakshatra.png")) && ok;

@@ -2,6 +2,7 @@
 // so no test ever waits for a person.
 #pragma once
 
+#include <QPrinter>
 #include <deque>
 #include <functional>
 #include <utility>
@@ -67,6 +68,20 @@ class RecordingDialogService final : public DialogService {
         const bool answer = PrinterAnswers.front();
         PrinterAnswers.pop_front();
         return answer;
+    }
+
+    /// Print previews asked for. With PreviewPdf set, the preview's pages are drawn into that
+    /// PDF file, as a preview would draw them on screen.
+    int PrintPreviews = 0;
+    QString PreviewPdf;
+
+    void ShowPrintPreview(QWidget*, QPrinter& printer,
+                          const std::function<void(QPrinter&)>& paint) override {
+        ++PrintPreviews;
+        if (PreviewPdf.isEmpty()) return;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(PreviewPdf);
+        paint(printer);
     }
 
     /// Texts of the recorded messages, in order; handy for comparing whole sequences.
