@@ -189,6 +189,8 @@ std::string IsoUtcText(double T) {
 }
 
 int ClockOffsetMinutes(const BirthDetails& details) {
+    if (details.ExactOffset)
+        return static_cast<int>(std::lround(details.ExactOffsetSeconds / 60.0));
     // Clock time minus Universal Time; both are whole minutes, so rounding only removes the
     // binary representation's last bits.
     const double local = details.Hour + details.Minute / 60.0;

@@ -249,6 +249,31 @@ TEST(BirthMoment, ZoneDirectionIsTheRowsOwnAndDaylightSavingIsAnHourEarlier) {
     }
 }
 
+// An exact offset (no row has it) stands for the zone row and the daylight-saving hour alike:
+// UT = clock time - offset, in whole seconds, so a whole minute of UT comes out as exact as a
+// double holds it.
+TEST(BirthMoment, AnExactOffsetIsTakenToTheSecond) {
+    const struct {
+        int Hour, Minute, OffsetSeconds;
+        double UT;
+    } cases[] = {
+        {20, 21, 5 * 3600 + 45 * 60, 14.6},                             // Kathmandu, +5:45
+        {12, 0, 3 * 3600 + 6 * 60 + 52, 8.0 + 53 / 60.0 + 8 / 3600.0},  // Riyadh 1939, +3:06:52
+        {12, 0, -(4 * 3600 + 40 * 60), 16.0 + 40 / 60.0},               // Santo Domingo 1917
+        {1, 0, 12 * 3600 + 45 * 60, -11.75},  // Chatham, +12:45: the day before in UT
+    };
+    for (const auto& c : cases) {
+        BirthDetails b = testing::Birth(21, 1, 1990, c.Hour, c.Minute, 9, 0, 0, 0, false, true);
+        b.ExactOffset = true;
+        b.ExactOffsetSeconds = c.OffsetSeconds;
+        EXPECT_DOUBLE_EQ(BirthMomentOf(b).UT, c.UT) << c.OffsetSeconds;
+    }
+    BirthDetails kathmandu = testing::Birth(21, 1, 1990, 20, 21, 0, 0, 85, 19, true);
+    kathmandu.ExactOffset = true;
+    kathmandu.ExactOffsetSeconds = 20700;
+    EXPECT_EQ(BirthMomentOf(kathmandu).UT, 14.6);  // bit for bit: printed "14.6"
+}
+
 TEST(BirthMoment, Hour24IsMidnightOfTheNextDay) {
     const auto late = ComputeMoonNakshatra(Birth(31, 12, 1999, 24, 0, 5, 30, 77, 13, true));
     const auto early = ComputeMoonNakshatra(Birth(1, 1, 2000, 0, 0, 5, 30, 77, 13, true));

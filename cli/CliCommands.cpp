@@ -276,6 +276,23 @@ std::string AtlasLongitude(double degrees) {
     return std::to_string(a.Degrees) + ':' + std::to_string(a.Minutes) + (a.Positive ? 'E' : 'W');
 }
 
+// "+05:45", "-04:40", "+03:06:52": a clock's offset from UT, east positive, in seconds; at most
+// 14 hours (the farthest any clock has run from UT).
+std::optional<int> ParseUtcOffset(std::string_view text) {
+    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    const auto parts = Split(text.substr(1), ':');
+    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
+    int seconds = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        if (parts[i].size() != 2) return std::nullopt;
+        const auto value = InRange(parts[i], 2, 0, i == 0 ? 14 : 59);
+        if (!value) return std::nullopt;
+        seconds += *value * (i == 0 ? 3600 : i == 1 ? 60 : 1);
+    }
+    if (seconds > 14 * 3600) return std::nullopt;
+    return text[0] == '-' ? -seconds : seconds;
+}
+
 // Birth details from the birth options shared by nakshatra and periods: --date and --time, and
 // --zone and --longitude or --place. On a refusal the reason has been printed and status set.
 struct ResolvedBirth {
@@ -290,9 +307,24 @@ std::optional<ResolvedBirth> ResolveBirth(const Arguments& args, Streams& io,
         return std::nullopt;
     };
     const std::string* placeText = args.Value("--place");
-    if (!placeText && (!args.Value("--zone") || !args.Value("--longitude"))) {
-        status = UsageError(io, FindCommand(command), "missing --zone and --longitude, or --place");
+    const std::string* offsetText = args.Value("--offset");
+    if (!placeText && ((!args.Value("--zone") && !offsetText) || !args.Value("--longitude"))) {
+        status = UsageError(io, FindCommand(command),
+                            "missing --zone (or --offset) and --longitude, or --place");
         return std::nullopt;
+    }
+    if (offsetText && (args.Value("--zone") || args.Flag("--dst"))) {
+        status =
+            UsageError(io, FindCommand(command),
+                       "--offset is the clock's whole offset: it goes without --zone and --dst");
+        return std::nullopt;
+    }
+    // The clock's exact offset from UT in seconds, by hand or from the time-zone history.
+    std::optional<int> exactOffset;
+    if (offsetText) {
+        exactOffset = ParseUtcOffset(*offsetText);
+        if (!exactOffset)
+            return fail("the offset must be written +HH:MM or +HH:MM:SS (or -), at most 14 hours");
     }
     const auto dateParts = Split(*args.Value("--date"), '-');
     if (dateParts.size() != 3) return fail("the date must be written YYYY-MM-DD");
@@ -324,13 +356,15 @@ std::optional<ResolvedBirth> ResolveBirth(const Arguments& args, Streams& io,
         const std::string note = places::ClockReadingNote(atlas->Place.Name, clock, proposal);
         if (proposal.Offset.Reading == places::ClockReading::Skipped) return fail(note);
         if (!note.empty()) io.Err << kProgram << ": " << note << "\n";
-        if (zoneRow.empty()) {
-            if (!proposal.Choice) {
-                return fail(places::NoRowNote(atlas->Place.Name, clock, proposal) +
-                            "; give --zone ROW");
+        if (zoneRow.empty() && !exactOffset) {
+            if (proposal.Choice) {
+                zoneRow = std::to_string(proposal.Choice->Row);
+                dst = dst || proposal.Choice->DaylightSaving;
+            } else {
+                // No row carries the offset in force (Kathmandu's +5:45, local mean time): the
+                // history's own offset, to the second, stands for the clock.
+                exactOffset = proposal.Offset.TotalSeconds;
             }
-            zoneRow = std::to_string(proposal.Choice->Row);
-            dst = dst || proposal.Choice->DaylightSaving;
         }
     }
 
@@ -353,11 +387,19 @@ std::optional<ResolvedBirth> ResolveBirth(const Arguments& args, Streams& io,
         }
     }
     const ParsedBirth parsed =
-        ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1], zoneRow,
-                   (*lon)[0], (*lon)[1], (*lon)[2], dst);
+        ParseBirth(dateParts[2], dateParts[1], dateParts[0], timeParts[0], timeParts[1],
+                   exactOffset ? std::string_view("0") : std::string_view(zoneRow), (*lon)[0],
+                   (*lon)[1], (*lon)[2], dst);
     if (!parsed.Details) return fail(parsed.Error);
-
-    return ResolvedBirth{*parsed.Details, std::move(atlas), zoneRow};
+    BirthDetails details = *parsed.Details;
+    if (exactOffset) {
+        details.ZoneHours = details.ZoneMinutes = 0;
+        details.ZoneEast = false;
+        details.ExactOffset = true;
+        details.ExactOffsetSeconds = *exactOffset;
+        zoneRow = "-";
+    }
+    return ResolvedBirth{details, std::move(atlas), zoneRow};
 }
 
 int Nakshatra(const Arguments& args, Streams& io) {
@@ -382,6 +424,10 @@ int Nakshatra(const Arguments& args, Streams& io) {
                << "\nbalance " << Number(balance.BalanceYears) << "\n";
     } else {
         io.Out << r.Name << "\n";
+    }
+    if (!atlas && birth->Details.ExactOffset && args.Flag("--details")) {
+        io.Out << "offset " << places::FormatUtcOffset(birth->Details.ExactOffsetSeconds)
+               << "\nzone -\ndst 0\n";
     }
     if (atlas && args.Flag("--details")) {
         const places::Place& p = atlas->Place;
@@ -768,6 +814,7 @@ constexpr OptionSpec kNakshatraOptions[] = {
     {"--date", "YYYY-MM-DD", "date of birth, years 1905 to 2050", true},
     {"--time", "H:MM", "local clock time of birth, hour 0 to 24", true},
     {"--zone", "ROW", "row of the time zone in 'tarabead-cli zones', 0 to 70"},
+    {"--offset", "+HH:MM[:SS]", "the clock's exact offset from UT, in place of --zone and --dst"},
     {"--longitude", "DEG:MIN{E|W}", "longitude of the place, east or west of Greenwich"},
     {"--place", "TEXT", "take longitude, zone and daylight saving from the atlas's best match"},
     {"--latitude", "DEG:MIN{N|S}", "latitude of the place; checked, it does not change the result"},
@@ -808,7 +855,10 @@ constexpr CommandSpec kCommands[] = {
      "or \"City, State, Country\"): the longitude comes from the atlas's best match, the zone row\n"
      "and daylight saving from the time-zone history at that date and time; --longitude,\n"
      "--zone and --dst override them. With --details it then also prints place, timezone,\n"
-     "offset (+HH:MM in force then), zone and dst. A clock time that never happened there is\n"
+     "offset (+HH:MM in force then), zone and dst. Where no zone row has the offset in force\n"
+     "(Kathmandu's +05:45, local mean time before standard time), that exact offset is used,\n"
+     "to the second, and zone is '-'. --offset gives an exact offset by hand, daylight saving\n"
+     "included, in place of --zone and --dst. A clock time that never happened there is\n"
      "refused; one that happened twice is read as the first, with a note on standard error.\n",
      kNakshatraOptions, Nakshatra},
     {"periods", "", 0, 0, "the Vimshottari periods of life from the birth details",

@@ -245,6 +245,11 @@ TEST(Nakshatra, PlaceTakesTheZoneInForceThen) {
          "Asia/Kolkata", "34", "0"},
         {"Vienna 1975, by its German name", "Wien", "1975-07-01", "12:00", "11", "+01:00",
          "Europe/Vienna", "20", "0"},
+        // No row has these offsets: the history's own offset is used, to the second.
+        {"Kathmandu 1990, +5:45", "Kathmandu", "1990-01-21", "20:21", "14.6", "+05:45",
+         "Asia/Kathmandu", "-", "0"},
+        {"Riyadh 1939, local mean time", "Riyadh", "1939-06-01", "12:00", "8.8855555555555554",
+         "+03:06:52", "Asia/Riyadh", "-", "0"},
     };
     for (const Case& c : cases) {
         const auto r = RunWith(
@@ -261,6 +266,42 @@ TEST(Nakshatra, PlaceTakesTheZoneInForceThen) {
         {"nakshatra", "--place", "pune", "--date", "1947-08-15", "--time", "0:00", "--details"});
     EXPECT_EQ(DetailLines(pune.out)["nakshatra"], "Pushya");
     EXPECT_EQ(DetailLines(pune.out)["place"], "Pune, Maharashtra, India");
+}
+
+// --offset gives the clock's exact offset by hand: the same moment as the place's history gives,
+// and never together with a zone row or the daylight-saving hour.
+TEST(Nakshatra, AnExactOffsetByHand) {
+    const auto byPlace = RunWith({"nakshatra", "--place", "Kathmandu", "--date", "1990-01-21",
+                                  "--time", "20:21", "--details"});
+    const auto byHand = RunWith({"nakshatra", "--offset", "+05:45", "--longitude", "85:19E",
+                                 "--date", "1990-01-21", "--time", "20:21", "--details"});
+    ASSERT_EQ(byHand.status, 0) << byHand.err;
+    auto place = DetailLines(byPlace.out), hand = DetailLines(byHand.out);
+    for (const char* key : {"ut", "t", "sidereal", "nakshatra", "offset", "zone", "dst"})
+        EXPECT_EQ(hand[key], place[key]) << key;
+    const auto west = RunWith({"nakshatra", "--offset=-04:40", "--longitude", "69:54W", "--date",
+                               "1917-06-01", "--time", "12:00", "--details"});
+    EXPECT_EQ(DetailLines(west.out)["ut"], "16.666666666666668");
+
+    const struct {
+        std::vector<std::string> extra;
+        int status;
+        const char* error;
+    } refused[] = {
+        {{"--offset", "+05:45", "--zone", "3"}, 2, "goes without --zone and --dst"},
+        {{"--offset", "+05:45", "--dst"}, 2, "goes without --zone and --dst"},
+        {{"--offset", "5:45"}, 1, "the offset must be written"},
+        {{"--offset", "+15:00"}, 1, "the offset must be written"},
+        {{"--offset", "+05:60"}, 1, "the offset must be written"},
+    };
+    for (const auto& c : refused) {
+        std::vector<std::string> args{"nakshatra",  "--longitude", "85:19E", "--date",
+                                      "1990-01-21", "--time",      "20:21"};
+        args.insert(args.end(), c.extra.begin(), c.extra.end());
+        const auto r = RunWith(args);
+        EXPECT_EQ(r.status, c.status) << c.extra[1];
+        EXPECT_NE(r.err.find(c.error), std::string::npos) << r.err;
+    }
 }
 
 TEST(Nakshatra, ExplicitOptionsOverrideThePlace) {
@@ -293,21 +334,21 @@ TEST(Nakshatra, PlaceProblemsAreReported) {
          1,
          "no place of the atlas matches 'Qqqzzz'",
          ""},
-        {"no row for +5:45",
+        {"no row for +5:45: the exact offset",
          {"--place", "Kathmandu", "--date", "1990-01-01", "--time", "12:00"},
-         1,
-         "Kathmandu, 1 January 1990: the clocks were at UTC+5:45, which no zone in the list has",
-         ""},
+         0,
+         "",
+         "6.25"},
         {"no row, --zone given",
          {"--place", "Kathmandu", "--date", "1990-01-01", "--time", "12:00", "--zone", "34"},
          0,
          "",
          "6.5"},
-        {"Madras time 1905",
+        {"Madras time 1905, to the second",
          {"--place", "Kolkata", "--date", "1905-03-01", "--time", "12:00"},
-         1,
-         "UTC+5:21:10",
-         ""},
+         0,
+         "",
+         "6.6472222222222221"},
         {"skipped clock time",
          {"--place", "New York", "--date", "2021-03-14", "--time", "2:30"},
          1,

@@ -38,15 +38,15 @@ _tarabead_cli() {
             COMPREPLY=($(compgen -f -- "$cur"))
             return
             ;;
-        --date | --time | --longitude | --latitude | --place)
+        --date | --time | --offset | --longitude | --latitude | --place)
             return
             ;;
     esac
 
     local command=${COMP_WORDS[1]} options
     case $command in
-        nakshatra) options="--date --time --zone --longitude --latitude --place --dst --details --help" ;;
-        periods) options="--date --time --zone --longitude --latitude --place --dst --depth --help" ;;
+        nakshatra) options="--date --time --zone --offset --longitude --latitude --place --dst --details --help" ;;
+        periods) options="--date --time --zone --offset --longitude --latitude --place --dst --depth --help" ;;
         places) options="--help" ;;
         report) options="--format --output --help" ;;
         zones) options="--help" ;;

@@ -29,6 +29,12 @@ struct BirthDetails {
     bool DaylightSaving = false;        ///< true: the clock was one hour ahead of zone time
     bool ZoneEast = false;  ///< true: the zone row is ahead of Universal Time (east of Greenwich);
                             ///< a row of offset 0 leaves it false, its direction does not count
+    /// true: the clock's offset from Universal Time is ExactOffsetSeconds, in place of the zone
+    /// row and the daylight-saving hour, for offsets no row of the list carries (Kathmandu's
+    /// +5:45, local mean time before standard time).
+    bool ExactOffset = false;
+    std::int32_t ExactOffsetSeconds = 0;  ///< clock time minus UT, seconds, east positive;
+                                          ///< daylight saving included
 
     friend bool operator==(const BirthDetails&, const BirthDetails&) = default;
 };
