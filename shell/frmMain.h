@@ -62,13 +62,12 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void ShowHandedOverReading(const QString& path);
 
     /// Sizes the window for a screen whose available area is available: as big as its content
-    /// asks, but never beyond the screen; what does not fit scrolls.
+    /// asks, but never beyond the screen. The two groups stand side by side, or one above the
+    /// other when the screen is too narrow for that; what still does not fit scrolls, the form
+    /// only: the commands and the link below it stay in sight.
     void FitToScreen(const QRect& available);
-
-    /// Holds the form's controls; scrolls when the screen is too small for them.
-    QScrollArea* scrollArea = nullptr;
-    /// Ctrl+O: the same as cmdOpen.
-    QAction* actOpen = nullptr;
+    /// The client size at which everything shows without scrolling.
+    QSize ContentSize() const;
 
   public slots:
     void cmdCalculate_Click();
@@ -120,6 +119,8 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void RefuseInsertedText(QLineEdit* box, KeyFamily family);
     /// Sizes that follow the font: the coordinate boxes are as wide as their three digits.
     void ApplyFontDependentSizes();
+    /// Hints and notes in a quieter colour that still reads at the contrast every text keeps.
+    void ApplyHintColours();
 
     std::optional<places::Place> chosenPlace_;
     QString chosenCity_;  ///< txtCity's text right after the choice
