@@ -168,9 +168,8 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     }
     ApplyHintColours();
 
-    // Places of the atlas under the City box. The index is built on a worker thread now, so the
-    // first letters typed find it ready.
-    QThreadPool::globalInstance()->start([] { places::PrepareAtlas(); });
+    // Places of the atlas under the City box. The index is built on a worker thread once the
+    // window has first been painted (see event), so the first letters typed find it ready.
     placePopup = new PlacePopup(txtCity, this);
     connect(placePopup, &PlacePopup::Chosen, this, &frmMain::ChoosePlace);
     // The proposal follows the date and time while the chosen place stays; the line follows the
@@ -309,6 +308,7 @@ void frmMain::FitToScreen(const QRect& available) {
     for (int pass = 0; pass < 4; ++pass)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     layoutGroups->setDirection(QBoxLayout::LeftToRight);
+    scrollArea->widget()->layout()->invalidate();
     QSize wanted = ContentSize();
     if (wanted.width() + (wanted.height() > room.height() ? bar : 0) > room.width()) {
         layoutGroups->setDirection(QBoxLayout::TopToBottom);
@@ -325,6 +325,19 @@ void frmMain::FitToScreen(const QRect& available) {
     const QRect frame =
         help::KeptInside(size + extra, isVisible() ? frameGeometry().topLeft() : pos(), available);
     move(frame.topLeft());
+}
+
+bool frmMain::event(QEvent* event) {
+    const bool handled = HelpMenuWindow::event(event);
+    if (event->type() == QEvent::Paint && !atlasRequested_) {
+        atlasRequested_ = true;
+        // Started after the first paint: on a machine with few cores the index would otherwise
+        // take the processor from the window that is about to appear.
+        QMetaObject::invokeMethod(
+            this, [] { QThreadPool::globalInstance()->start([] { places::PrepareAtlas(); }); },
+            Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 void frmMain::showEvent(QShowEvent* event) {

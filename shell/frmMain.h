@@ -77,6 +77,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void mnuExit_Click();
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -128,6 +129,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     std::optional<QRect> geometryBeforeReading_;
     bool maximizedBeforeReading_ = false;
     bool fittedToScreen_ = false;
+    bool atlasRequested_ = false;
 };
 
 }  // namespace tarabead
