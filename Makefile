@@ -6,7 +6,8 @@
 PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
             clang-format python3 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
             poppler-utils dpkg-dev desktop-file-utils appstream lintian scdoc \
-            shared-mime-info xdg-utils libgeonames-dev libgeonames0 libgeonames-common tzdata
+            shared-mime-info xdg-utils libgeonames-dev libgeonames0 libgeonames-common tzdata \
+            xvfb openbox dbus at-spi2-core python3-pyatspi libxcb1-dev
 
 BUILD      ?= build
 PKG_BUILD  ?= build-package

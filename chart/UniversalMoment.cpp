@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chart/modVedicEphemeris.h"
+#include "shell/core/CalendarCheck.h"
 #include "shell/core/InputRules.h"
 
 namespace tarabead {
@@ -46,6 +47,13 @@ CivilMoment UniversalMomentOf(const BirthDetails& details) {
 }
 
 std::string UniversalMomentText(const BirthDetails& details) {
+    // A day the month does not have would otherwise roll over into the next month, and the line
+    // would show a moment the calendar check is about to refuse.
+    if (!CalendarCheck(details.Day - 1, details.Month - 1, details.Year).empty()) {
+        return "Universal Time: no such date (" + std::to_string(details.Day) + " " +
+               std::string(MonthNames.at(static_cast<std::size_t>(details.Month - 1))) + " " +
+               std::to_string(details.Year) + ")";
+    }
     const CivilMoment m = UniversalMomentOf(details);
     return "Universal Time: " + DateAndClockText(m.Year, m.Month, m.Day, m.Hour, m.Minute);
 }

@@ -27,7 +27,8 @@ std::string DateAndClockText(int year, int month, int day, int hour, int minute)
 /// on into the next, as in the calculation.
 CivilMoment UniversalMomentOf(const BirthDetails& details);
 
-/// "Universal Time: 14 August 1947, 18:30".
+/// "Universal Time: 14 August 1947, 18:30"; for a day its month does not have (31 February,
+/// 31 April, 29 February outside a leap year) "Universal Time: no such date (31 February 1947)".
 std::string UniversalMomentText(const BirthDetails& details);
 
 /// When the zone (its row's offset and direction, daylight saving left out) lies more than 3 hours

@@ -30,8 +30,26 @@ TEST(UniversalMoment, RollsTheDateWithTheTime) {
          "Universal Time: 4 July 1976, 16:00"},
         {"back over a year's end", At(1, 1, 1905, 3, 10, 10, 0, true),
          "Universal Time: 31 December 1904, 17:10"},
-        {"a day past the month's end counts on", At(31, 4, 1990, 12, 0, 0, 0, false, false, 0),
-         "Universal Time: 1 May 1990, 12:00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(UniversalMomentText(c.birth), c.text) << c.what;
+}
+
+TEST(UniversalMoment, SaysNoSuchDateForADayTheMonthDoesNotHave) {
+    struct Case {
+        const char* what;
+        BirthDetails birth;
+        const char* text;
+    } cases[] = {
+        {"31 February", At(31, 2, 1947, 12, 0, 5, 30, true),
+         "Universal Time: no such date (31 February 1947)"},
+        {"29 February outside a leap year", At(29, 2, 1905, 0, 0, 0, 0, false, false, 0),
+         "Universal Time: no such date (29 February 1905)"},
+        {"31 April, even when the zone would carry it back a day",
+         At(31, 4, 1990, 1, 0, 5, 30, true), "Universal Time: no such date (31 April 1990)"},
+        {"29 February of a leap year is a day", At(29, 2, 2048, 12, 0, 0, 0, false, false, 0),
+         "Universal Time: 29 February 2048, 12:00"},
+        {"31 March is a day", At(31, 3, 1990, 23, 0, 5, 0, false),
+         "Universal Time: 1 April 1990, 04:00"},
     };
     for (const Case& c : cases) EXPECT_EQ(UniversalMomentText(c.birth), c.text) << c.what;
 }

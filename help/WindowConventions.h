@@ -2,6 +2,7 @@
 // highly scaled screen, and buttons that Enter presses.
 #pragma once
 
+#include <QColor>
 #include <QKeySequence>
 #include <QList>
 #include <QRect>
@@ -27,6 +28,19 @@ QSize FrameExtra(const QWidget& window, const QWidget* sibling = nullptr);
 /// The platform's keys for a standard command; fallback where the platform's key scheme has
 /// none for it (Quit has no key in some schemes, Ctrl+Q is the Linux desktops' own).
 QList<QKeySequence> StandardKeys(QKeySequence::StandardKey command, const QKeySequence& fallback);
+
+/// The contrast ratio of two colours as the Web Content Accessibility Guidelines define it, from
+/// 1 (the same light) to 21 (black on white): (L1 + 0.05) / (L2 + 0.05) of their relative
+/// luminances, lighter over darker.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+/// Contrast every text of the windows keeps against its background, hints and notes included.
+inline constexpr double ReadableContrast = 4.5;
+
+/// A quieter colour than text for hints and notes on background: text blended towards the
+/// background as far as it keeps a contrast of ReadableContrast and a little to spare, and text
+/// itself when even that would be too faint.
+QColor HintColour(const QColor& text, const QColor& background);
 
 /// Lets Enter and Return press every push button of window that has the focus, as Space does.
 void PressButtonsWithEnter(QWidget& window);

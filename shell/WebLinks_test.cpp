@@ -1,8 +1,10 @@
 // The web links: which address each page has, the user guide that ships as the online help, and
 // every link and About item of both windows.
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "help/WebPages.h"
@@ -209,6 +211,107 @@ class WebLinksTest : public QObject {
         QCOMPARE(browser.Opened, QList<QUrl>{expected});
         QVERIFY(dialogs.Messages.empty());
         QCOMPARE(settings.RawBytes(), before);
+    }
+
+    // With no browser the page cannot open; the user is told so and given the address to copy,
+    // whichever way the page was asked for.
+    void aPageNoBrowserOpensIsToldWithItsAddress_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("address");
+        QTest::newRow("F1") << "F1"
+                            << "https://home.example/help";
+        QTest::newRow("the link line") << "Label8"
+                                       << "https://home.example/";
+        QTest::newRow("the latitude and longitude search")
+            << "Command1"
+            << "https://duckduckgo.com/?q=Pune%20Maharashtra%20India%20Latitude%20Longitude";
+        QTest::newRow("the update question's Yes") << "update"
+                                                   << "https://home.example/download";
+    }
+
+    void aPageNoBrowserOpensIsToldWithItsAddress() {
+        QFETCH(QString, how);
+        QFETCH(QString, address);
+        testing::TemporarySettings settings;
+        QVariantMap stored = OwnAddresses;
+        stored.insert("Links/Help", "https://home.example/help");
+        Store(settings, stored);
+        testing::RecordingDialogService dialogs;
+        dialogs.Answers = {MessageAnswer::Yes};
+        ScopedDialogService useRecorder(dialogs);
+        testing::RecordingUrlOpener browser;
+        browser.Accept = false;
+
+        frmMain window;
+        QVERIFY(ShowActive(window));
+        if (how == "F1") {
+            QTest::keyClick(&window, Qt::Key_F1);
+        } else if (how == "Label8") {
+            ClickLink(window.Label8);
+        } else if (how == "Command1") {
+            window.txtCity->setText("Pune");
+            window.txtState->setText("Maharashtra");
+            window.txtCountry->setText("India");
+            window.Command1->click();
+        } else {
+            auto store = settings.Open();
+            store->setValue(
+                "Settings/" + QString::fromLatin1(modRTB::EncodeText("Duration").c_str()),
+                QString::fromLatin1(modRTB::EncodeText("2020-01-01").c_str()));
+            modHelp::CheckForUpdate(*store, QDate(2026, 12, 13));
+        }
+
+        QCOMPARE(browser.Opened, QList<QUrl>{QUrl(address)});
+        const QStringList texts = dialogs.MessageTexts();
+        QCOMPARE(texts.size(), how == "update" ? 2 : 1);  // the question, then the notice
+        QVERIFY2(texts.back().startsWith("No web browser could open this page."),
+                 qPrintable(texts.back()));
+        QVERIFY2(texts.back().endsWith("\n\n" + address), qPrintable(texts.back()));
+    }
+
+    // The desktop's opener xdg-open starts whatever it finds and gives up only later, with its
+    // exit status: no browser at all is status 3.
+    void theDesktopsOpenerGivingUpIsToldToo_data() {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("no browser found (3)") << 3 << true;
+        QTest::newRow("the action failed (4)") << 4 << true;
+        QTest::newRow("opened (0)") << 0 << false;
+    }
+
+    void theDesktopsOpenerGivingUpIsToldToo() {
+        QFETCH(int, status);
+        QFETCH(bool, told);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString seen = folder.filePath("seen");
+        QFile script(folder.filePath("xdg-open"));
+        QVERIFY(script.open(QIODevice::WriteOnly));
+        script.write(QStringLiteral("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\nexit %2\n")
+                         .arg(seen)
+                         .arg(status)
+                         .toUtf8());
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(folder.path()) + ":" + path);
+        testing::RecordingDialogService dialogs;
+        ScopedDialogService useRecorder(dialogs);
+
+        const QUrl page("https://home.example/a%20page");
+        QVERIFY(OpenExternalUrl(page));
+        qputenv("PATH", path);
+        QTRY_VERIFY(QFileInfo(seen).size() > 0);
+        QFile given(seen);
+        QVERIFY(given.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(given.readAll()), page.toString(QUrl::FullyEncoded));
+        if (told) {
+            QTRY_COMPARE(dialogs.MessageTexts(), QStringList{PageNotOpenedMessage(page)});
+            QVERIFY(PageNotOpenedMessage(page).endsWith("https://home.example/a%20page"));
+        } else {
+            QTest::qWait(300);
+            QVERIFY(dialogs.Messages.empty());
+        }
     }
 
     void aboutShowsModallyOverEitherWindowAndReturnsToIt_data() {

@@ -1,5 +1,6 @@
 #include "shell/frmMain.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -21,6 +22,7 @@
 #include "chart/UniversalMoment.h"
 #include "chart/modVedicEphemeris.h"
 #include "help/LinkLabel.h"
+#include "help/NamedLists.h"
 #include "help/WebPages.h"
 #include "help/WindowConventions.h"
 #include "help/frmAbout.h"
@@ -100,6 +102,7 @@ class FamilyValidator final : public QValidator {
 }  // namespace
 
 frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
+    help::NameListsForScreenReaders();
     setupUi(this);
     setWindowTitle(
         QString::fromLatin1(WindowTitle.data(), static_cast<qsizetype>(WindowTitle.size())));
@@ -133,24 +136,21 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     // The desktop's standard keys for the commands this window has.
     mnuExit->setShortcuts(
         help::StandardKeys(QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)));
-    actOpen = new QAction(this);
-    actOpen->setObjectName(QStringLiteral("actOpen"));
-    actOpen->setShortcuts(QKeySequence::Open);
-    actOpen->setShortcutContext(Qt::WindowShortcut);
-    connect(actOpen, &QAction::triggered, this, &frmMain::cmdOpen_Click);
-    addAction(actOpen);
+    // File > Open... does what "Open Previously Saved Reading" does.
+    mnuOpen->setShortcuts(QKeySequence::Open);
+    connect(mnuOpen, &QAction::triggered, this, &frmMain::cmdOpen_Click);
     help::PressButtonsWithEnter(*this);
 
-    // On a small or highly scaled screen the form scrolls instead of reaching past the screen
-    // edge; keyboard focus moving onto a hidden control scrolls it into view.
-    QWidget* form = takeCentralWidget();
-    scrollArea = new QScrollArea(this);
-    scrollArea->setObjectName(QStringLiteral("scrollArea"));
-    scrollArea->setFrameShape(QFrame::NoFrame);
-    scrollArea->setFocusPolicy(Qt::NoFocus);  // the controls inside take the focus, in form order
-    scrollArea->setWidgetResizable(true);
-    scrollArea->setWidget(form);
-    setCentralWidget(scrollArea);
+    // On a small or highly scaled screen only the form scrolls (the scroll area of the design);
+    // the two commands and the home-page link stay in sight below it. Focus moving onto a hidden
+    // control of the form, from within it or from below it, scrolls the whole control into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        QWidget* form = scrollArea->widget();
+        if (now == nullptr || !form->isAncestorOf(now)) return;
+        const QRect where(now->mapTo(form, QPoint(0, 0)), now->size());
+        scrollArea->ensureVisible(where.center().x(), where.center().y(), where.width() / 2 + 1,
+                                  where.height() / 2 + 1);
+    });
 
     Form_Load();
     ApplyFontDependentSizes();
@@ -167,12 +167,10 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
           static_cast<QAbstractButton*>(optLong_1)}) {
         connect(button, &QAbstractButton::toggled, this, &frmMain::UpdateUniversalTime);
     }
-    QPalette quiet = lblZoneHint->palette();
-    quiet.setColor(QPalette::WindowText, quiet.color(QPalette::PlaceholderText));
-    lblZoneHint->setPalette(quiet);
+    ApplyHintColours();
 
-    // Places of the atlas under the City box; the index is built once the window is painted (see
-    // paintEvent).
+    // Places of the atlas under the City box. The index is built on a worker thread once the
+    // window has first been painted (see event), so the first letters typed find it ready.
     placePopup = new PlacePopup(txtCity, this);
     connect(placePopup, &PlacePopup::Chosen, this, &frmMain::ChoosePlace);
     // The proposal follows the date and time while the chosen place stays; the line follows the
@@ -234,25 +232,92 @@ void frmMain::ApplyFontDependentSizes() {
     }
 }
 
+void frmMain::ApplyHintColours() {
+    const QPalette& window = palette();
+    const QColor onWindow =
+        help::HintColour(window.color(QPalette::WindowText), window.color(QPalette::Window));
+    for (QLabel* hint : {lblTimeUnits, lblZoneHint}) {
+        QPalette quiet = hint->palette();
+        quiet.setColor(QPalette::WindowText, onWindow);
+        hint->setPalette(quiet);
+    }
+    // The "deg" and "min" shown in the empty coordinate boxes.
+    const QColor inBox =
+        help::HintColour(window.color(QPalette::Text), window.color(QPalette::Base));
+    for (QLineEdit* box : {txtLatDeg, txtLatMin, txtLonDeg, txtLonMin}) {
+        QPalette quiet = box->palette();
+        quiet.setColor(QPalette::PlaceholderText, inBox);
+        box->setPalette(quiet);
+    }
+}
+
 void frmMain::changeEvent(QEvent* event) {
     HelpMenuWindow::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         ApplyFontDependentSizes();
     }
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        ApplyHintColours();
+    }
+}
+
+QSize frmMain::ContentSize() const {
+    // A scroll area asks for no more than a fixed multiple of the font whatever it holds, so the
+    // form's own size stands in for it; the rest of the window (menu bar, commands, link) asks
+    // what its items say. Wrapped text is measured at the width the window then has.
+    QWidget* form = scrollArea->widget();
+    const int frames = 2 * scrollArea->frameWidth();
+    QLayout* main = centralWidget()->layout();
+    const QMargins margins = main->contentsMargins();
+    int inner = form->sizeHint().expandedTo(form->minimumSizeHint()).width() + frames;
+    for (int i = 0; i < main->count(); ++i) {
+        QLayoutItem* item = main->itemAt(i);
+        if (item->widget() != scrollArea && !item->isEmpty())
+            inner = std::max(inner, item->sizeHint().width());
+    }
+    int height = -main->spacing();
+    for (int i = 0; i < main->count(); ++i) {
+        QLayoutItem* item = main->itemAt(i);
+        int itemHeight = 0;
+        if (item->widget() == scrollArea) {
+            const int formWidth = inner - frames;
+            itemHeight = std::max(form->hasHeightForWidth() ? form->heightForWidth(formWidth)
+                                                            : form->sizeHint().height(),
+                                  form->minimumSizeHint().height()) +
+                         frames;
+        } else if (item->isEmpty()) {
+            continue;
+        } else {
+            itemHeight =
+                item->hasHeightForWidth() ? item->heightForWidth(inner) : item->sizeHint().height();
+        }
+        height += itemHeight + main->spacing();
+    }
+    return {
+        inner + margins.left() + margins.right(),
+        height + margins.top() + margins.bottom() + QMainWindow::menuBar()->sizeHint().height()};
 }
 
 void frmMain::FitToScreen(const QRect& available) {
     const QSize extra = help::FrameExtra(*this);
-    QWidget* form = scrollArea->widget();
-    // The whole form, plus the menu bar and the scroll area's frame, is what the window asks for.
-    const QSize formSize = form->sizeHint().expandedTo(form->minimumSizeHint());
-    QSize wanted(formSize.width() + 2 * scrollArea->frameWidth(),
-                 formSize.height() + 2 * scrollArea->frameWidth() +
-                     QMainWindow::menuBar()->sizeHint().height());
     const QSize room = available.size() - extra;
+    // The two groups side by side, the short way to show everything; one above the other on a
+    // screen too narrow for that, so that the form scrolls one way only.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    // Size changes not yet laid out (the coordinate boxes' widths, set as the window is polished)
+    // reach every layout first, from the innermost group outwards.
+    for (int pass = 0; pass < 4; ++pass)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    layoutGroups->setDirection(QBoxLayout::LeftToRight);
+    scrollArea->widget()->layout()->invalidate();
+    QSize wanted = ContentSize();
+    if (wanted.width() + (wanted.height() > room.height() ? bar : 0) > room.width()) {
+        layoutGroups->setDirection(QBoxLayout::TopToBottom);
+        scrollArea->widget()->layout()->invalidate();
+        wanted = ContentSize();
+    }
     QSize size = wanted.boundedTo(room);
     // A scroll bar takes room from the other direction.
-    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     if (size.height() < wanted.height())
         size.setWidth(std::min(wanted.width() + bar, room.width()));
     if (size.width() < wanted.width())
@@ -263,22 +328,24 @@ void frmMain::FitToScreen(const QRect& available) {
     move(frame.topLeft());
 }
 
+bool frmMain::event(QEvent* event) {
+    const bool handled = HelpMenuWindow::event(event);
+    if (event->type() == QEvent::Paint && !atlasRequested_) {
+        atlasRequested_ = true;
+        // Started after the first paint: on a machine with few cores the index would otherwise
+        // take the processor from the window that is about to appear.
+        QMetaObject::invokeMethod(
+            this, [] { QThreadPool::globalInstance()->start([] { places::PrepareAtlas(); }); },
+            Qt::QueuedConnection);
+    }
+    return handled;
+}
+
 void frmMain::showEvent(QShowEvent* event) {
     HelpMenuWindow::showEvent(event);
     if (fittedToScreen_) return;
     fittedToScreen_ = true;
     if (const QScreen* where = screen()) FitToScreen(where->availableGeometry());
-}
-
-void frmMain::paintEvent(QPaintEvent* event) {
-    HelpMenuWindow::paintEvent(event);
-    if (atlasRequested_) return;
-    atlasRequested_ = true;
-    // The atlas's index (places and their other names, some tenths of a second of work) is built
-    // on a worker thread once the first frame is out, so that it takes no time from the window's
-    // start on a busy machine and the first letters typed in City find it ready.
-    QTimer::singleShot(0, this,
-                       [] { QThreadPool::globalInstance()->start(&places::PrepareAtlas); });
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {

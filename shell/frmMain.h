@@ -62,13 +62,12 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void ShowHandedOverReading(const QString& path);
 
     /// Sizes the window for a screen whose available area is available: as big as its content
-    /// asks, but never beyond the screen; what does not fit scrolls.
+    /// asks, but never beyond the screen. The two groups stand side by side, or one above the
+    /// other when the screen is too narrow for that; what still does not fit scrolls, the form
+    /// only: the commands and the link below it stay in sight.
     void FitToScreen(const QRect& available);
-
-    /// Holds the form's controls; scrolls when the screen is too small for them.
-    QScrollArea* scrollArea = nullptr;
-    /// Ctrl+O: the same as cmdOpen.
-    QAction* actOpen = nullptr;
+    /// The client size at which everything shows without scrolling.
+    QSize ContentSize() const;
 
   public slots:
     void cmdCalculate_Click();
@@ -78,11 +77,11 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void mnuExit_Click();
 
   protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     void Form_Load();
@@ -121,6 +120,8 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void RefuseInsertedText(QLineEdit* box, KeyFamily family);
     /// Sizes that follow the font: the coordinate boxes are as wide as their three digits.
     void ApplyFontDependentSizes();
+    /// Hints and notes in a quieter colour that still reads at the contrast every text keeps.
+    void ApplyHintColours();
 
     std::optional<places::Place> chosenPlace_;
     QString chosenCity_;  ///< txtCity's text right after the choice

@@ -2,6 +2,8 @@
 // how a reading request checks the input, and how closing the window ends the program.
 #include "shell/frmMain.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -14,8 +16,10 @@
 #include <memory>
 #include <optional>
 
+#include "help/WindowConventions.h"
 #include "help/modHelp.h"
 #include "help/testing/MenuAccessKeys.h"
+#include "places/Atlas.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
 using tarabead::frmMain;
@@ -167,7 +171,7 @@ class frmMainTest : public QObject {
                  QStringList({"&File", "&Help", "Donate"}));
         QVERIFY2(!window_->mnuDonate->menu(), "Donate is a menu-bar item without sub-items");
         QCOMPARE(captions(window_->mnuFile->actions()),
-                 QStringList({"Get My &Rasi Chart", "---", "&Exit"}));
+                 QStringList({"Get My &Rasi Chart", "&Open...", "---", "&Exit"}));
         QCOMPARE(captions(window_->mnuHelp->actions()),
                  QStringList({"&Online Help", "&Visit Us Online", "---",
                               "Check for Software &Update", "---", "&About Software"}));
@@ -187,11 +191,100 @@ class frmMainTest : public QObject {
                  QStringList({"txtName", "cboDate", "cboMonth", "cboYear", "cboHour", "cboMinute",
                               "cboTimeZone", "txtLatDeg", "txtLatMin", "txtLonDeg", "txtLonMin",
                               "txtCity", "txtState", "txtCountry"}));
-        // Every other control can be reached from the keyboard too.
-        for (const char* name :
-             {"chkDST", "optLat_0", "optLong_0", "Command1", "cmdCalculate", "cmdOpen", "Label8"}) {
-            QVERIFY2(visited.contains(name), name);
+        // The other controls follow as they stand in the window: the box under the zone list,
+        // the directions beside the coordinates (the arrow keys choose within a pair), the search
+        // under the place, then the commands and the link below the form.
+        QCOMPARE(visited.mid(14), QStringList({"chkDST", "optLat_0", "optLong_0", "Command1",
+                                               "cmdCalculate", "cmdOpen", "Label8"}));
+        for (int i = 14; i + 1 < visited.size(); ++i) {
+            QWidget* before = window_->findChild<QWidget*>(visited[i]);
+            QWidget* after = window_->findChild<QWidget*>(visited[i + 1]);
+            const QPoint a = before->mapTo(window_.get(), QPoint());
+            const QPoint b = after->mapTo(window_.get(), QPoint());
+            // Reading order: down the page, or on to the right (the same row, or the next
+            // column).
+            QVERIFY2(b.y() > a.y() || b.x() >= a.x() + before->width(),
+                     qPrintable(visited[i] + " before " + visited[i + 1]));
         }
+    }
+
+    // A screen reader announces each drop-down list by its own name, and its selected item as
+    // the value. (Qt's own description gives the selected item as the name.)
+    void dateAndTimeListsAreNamedForScreenReaders_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value");
+        QTest::newRow("day") << "cboDate"
+                             << "Day of birth"
+                             << "1";
+        QTest::newRow("month") << "cboMonth"
+                               << "Month of birth"
+                               << "January";
+        QTest::newRow("year") << "cboYear"
+                              << "Year of birth"
+                              << "1905";
+        QTest::newRow("hour") << "cboHour"
+                              << "Hour of birth"
+                              << "0";
+        QTest::newRow("minute") << "cboMinute"
+                                << "Minute of birth"
+                                << "0";
+        QTest::newRow("zone") << "cboTimeZone"
+                              << "Time zone"
+                              << "Alaska/Hawaii Daylight Time,AHDT,-9.0";
+    }
+
+    void dateAndTimeListsAreNamedForScreenReaders() {
+        QFETCH(QString, list);
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        auto* box = window_->findChild<QComboBox*>(list);
+        QAccessibleInterface* described = QAccessible::queryAccessibleInterface(box);
+        QVERIFY(described);
+        QCOMPARE(described->role(), QAccessible::ComboBox);
+        QCOMPARE(described->text(QAccessible::Name), name);
+        QCOMPARE(described->text(QAccessible::Value), value);
+        box->setCurrentIndex(2);
+        QCOMPARE(described->text(QAccessible::Name), name);
+        QCOMPARE(described->text(QAccessible::Value), box->itemText(2));
+        // The list of items is still there to be read and chosen from.
+        QCOMPARE(described->childCount(), 1);
+        QCOMPARE(described->child(0)->object(), static_cast<QObject*>(box->view()));
+        QVERIFY(described->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::showMenuAction()));
+    }
+
+    // Hints and notes are quieter than the text around them, but read at 4.5:1 at least.
+    void hintsAndNotesAreReadable() {
+        window_->txtLonDeg->setText("73");
+        window_->txtLonMin->setText("51");
+        QVERIFY(!window_->lblZoneHint->text().isEmpty());  // the zone is far from Pune's own time
+        for (QLabel* label : window_->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisibleTo(window_.get())) continue;
+            const QColor text = label->palette().color(label->foregroundRole());
+            const QColor background = label->palette().color(QPalette::Window);
+            QVERIFY2(tarabead::help::ContrastRatio(text, background) >= 4.5,
+                     qPrintable(QString("%1: %2")
+                                    .arg(label->objectName())
+                                    .arg(tarabead::help::ContrastRatio(text, background))));
+            if (label->textFormat() == Qt::RichText) {
+                const QColor link = label->palette().color(QPalette::Link);
+                QVERIFY2(tarabead::help::ContrastRatio(link, background) >= 4.5,
+                         qPrintable(QString("%1 link: %2")
+                                        .arg(label->objectName())
+                                        .arg(tarabead::help::ContrastRatio(link, background))));
+            }
+        }
+        for (QLineEdit* box : window_->findChildren<QLineEdit*>()) {
+            if (box->placeholderText().isEmpty()) continue;
+            const double ratio =
+                tarabead::help::ContrastRatio(box->palette().color(QPalette::PlaceholderText),
+                                              box->palette().color(QPalette::Base));
+            QVERIFY2(ratio >= 4.5, qPrintable(QString("%1: %2").arg(box->objectName()).arg(ratio)));
+        }
+        // The hints stay quieter than the fields' own text.
+        QVERIFY(window_->lblZoneHint->palette().color(QPalette::WindowText) !=
+                window_->palette().color(QPalette::WindowText));
     }
 
     void everyControlHasAnAccessibleName() {
@@ -578,11 +671,13 @@ class frmMainTest : public QObject {
     }
 
     // However small the screen (a large scale factor makes it small), the window stays inside
-    // it and every control can be scrolled into view, by the keyboard too.
+    // it, the commands below the form stay in sight, and every control of the form can be
+    // scrolled into view, by the keyboard too.
     void windowFitsTheScreenAndEveryControlStaysReachable_data() {
         QTest::addColumn<QRect>("available");
         QTest::newRow("1366x768 at scale 2") << QRect(0, 0, 683, 354);
         QTest::newRow("short and wide, not at the origin") << QRect(1920, 40, 1600, 300);
+        QTest::newRow("narrow and tall") << QRect(0, 0, 400, 900);
     }
 
     void windowFitsTheScreenAndEveryControlStaysReachable() {
@@ -598,12 +693,21 @@ class frmMainTest : public QObject {
         QScrollArea* scroll = window_->scrollArea;
         QVERIFY(scroll->verticalScrollBar()->maximum() > 0 ||
                 scroll->horizontalScrollBar()->maximum() > 0);
+        // The form scrolls one way only.
+        QVERIFY(scroll->verticalScrollBar()->maximum() == 0 ||
+                scroll->horizontalScrollBar()->maximum() == 0);
 
         window_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window_.get()));
         const QRect viewport = scroll->viewport()->rect();
+        const auto whole = [&](QWidget* control, QWidget* in, const QRect& area) {
+            const QRect where(control->mapTo(in, QPoint(0, 0)), control->size());
+            return area.contains(where);
+        };
         // Whole, or where a control is bigger than the view, filling it in that direction.
         const auto inView = [&](QWidget* control) {
+            if (!scroll->isAncestorOf(control))
+                return whole(control, window_->centralWidget(), window_->centralWidget()->rect());
             const QRect where(control->mapTo(scroll->viewport(), QPoint(0, 0)), control->size());
             const QRect seen = where.intersected(viewport);
             return (where.width() <= viewport.width() ? seen.width() == where.width()
@@ -611,7 +715,13 @@ class frmMainTest : public QObject {
                    (where.height() <= viewport.height() ? seen.height() == where.height()
                                                         : seen.height() == viewport.height());
         };
-        // Tab on from the first field: each control the focus lands on is scrolled into view.
+        for (QWidget* command :
+             {static_cast<QWidget*>(window_->cmdCalculate), static_cast<QWidget*>(window_->cmdOpen),
+              static_cast<QWidget*>(window_->Label8)}) {
+            QVERIFY2(!scroll->isAncestorOf(command), qPrintable(command->objectName()));
+            QVERIFY2(inView(command), qPrintable(command->objectName()));
+        }
+        // Tab on from the first field: each control the focus lands on is in view.
         window_->txtName->setFocus();
         QStringList visited;
         for (int i = 0; i < 30; ++i) {
@@ -620,8 +730,8 @@ class frmMainTest : public QObject {
             QVERIFY2(inView(focus),
                      qPrintable(QString("%1 at %2,%3 %4x%5 in %6x%7")
                                     .arg(focus->objectName())
-                                    .arg(focus->mapTo(scroll->viewport(), QPoint(0, 0)).x())
-                                    .arg(focus->mapTo(scroll->viewport(), QPoint(0, 0)).y())
+                                    .arg(focus->mapTo(window_.get(), QPoint(0, 0)).x())
+                                    .arg(focus->mapTo(window_.get(), QPoint(0, 0)).y())
                                     .arg(focus->width())
                                     .arg(focus->height())
                                     .arg(viewport.width())
@@ -633,13 +743,62 @@ class frmMainTest : public QObject {
             QVERIFY2(visited.contains(name), name);
     }
 
-    void windowOnALargeScreenShowsEverythingWithoutScrolling() {
-        window_->FitToScreen(QRect(0, 0, 4000, 3000));
+    // With both notes showing (Pune in 1905: no zone of the list had its local mean time, and
+    // the first zone row lies far from its longitude), the window still shows everything
+    // without scrolling on common screens, and nothing moves when the notes come and go.
+    void everythingShowsWithTheNotesAndNothingMoves_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::newRow("1366x768 at scale 1") << QRect(0, 0, 1366, 768);
+        QTest::newRow("1920x1080 at scale 1.5") << QRect(0, 0, 1280, 720);
+        QTest::newRow("1920x1080 at scale 2") << QRect(0, 0, 960, 540);
+        QTest::newRow("1024x600 at scale 1") << QRect(0, 0, 1024, 600);
+    }
+
+    void everythingShowsWithTheNotesAndNothingMoves() {
+        QFETCH(QRect, available);
+        window_->FitToScreen(available);
         QApplication::processEvents();
+        const auto places = [&] {
+            QMap<QString, QRect> where;
+            for (QWidget* control : window_->centralWidget()->findChildren<QWidget*>()) {
+                if (control->isVisibleTo(window_.get()) && !control->objectName().isEmpty())
+                    where.insert(control->objectName(),
+                                 QRect(control->mapTo(window_.get(), QPoint()), control->size()));
+            }
+            return where;
+        };
+        const QMap<QString, QRect> before = places();
+
+        const std::vector<tarabead::places::Place> pune = tarabead::places::FindPlaces("Pune", 1);
+        QCOMPARE(pune.size(), std::size_t(1));
+        window_->ChoosePlace(pune.front());
+        QApplication::processEvents();
+        QVERIFY(!window_->lblZoneHint->text().isEmpty());
+        QVERIFY(!window_->lblZoneHistory->text().isEmpty());
+        QCOMPARE(window_->lblUniversalTime->text(),
+                 QString("Universal Time: 1 January 1905, 09:00"));
+        const QMap<QString, QRect> withNotes = places();
+        for (const QString& name : before.keys())
+            QVERIFY2(withNotes.value(name) == before.value(name), qPrintable(name));
+
+        // All of it in sight: no scroll bar, and the window inside the screen.
         QScrollArea* scroll = window_->scrollArea;
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
-        QVERIFY(window_->height() >= scroll->widget()->sizeHint().height());
+        QVERIFY(available.contains(window_->frameGeometry()));
+        for (QLabel* note : {window_->lblZoneHint, window_->lblZoneHistory}) {
+            // Wrapped to the window's width, within the room kept for it.
+            QVERIFY2(note->width() > window_->width() / 2, qPrintable(note->objectName()));
+            QVERIFY2(note->heightForWidth(note->width()) <= note->height(),
+                     qPrintable(note->objectName()));
+        }
+
+        window_->txtCity->setText("Poona");  // no longer the chosen place: its line goes
+        window_->txtLonDeg->clear();         // and without a longitude the other lines go too
+        QApplication::processEvents();
+        QVERIFY(window_->lblZoneHint->text().isEmpty());
+        QVERIFY(window_->lblZoneHistory->text().isEmpty());
+        QCOMPARE(places(), before);
     }
 
     void closingTheWindowEndsTheProgramOnce_data() {

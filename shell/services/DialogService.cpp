@@ -25,6 +25,8 @@ class QtDialogService final : public DialogService {
                                                               : QMessageBox::Information,
                         request.Title, request.Text,
                         question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
+        // A file name or a web address in the text can be selected and copied.
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse);
         if (question) {
             box.setDefaultButton(QMessageBox::Yes);
             box.setEscapeButton(QMessageBox::No);

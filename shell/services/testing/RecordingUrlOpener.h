@@ -12,11 +12,13 @@ namespace tarabead::testing {
 class RecordingUrlOpener {
   public:
     QList<QUrl> Opened;
+    /// False stands for a desktop with no browser: every address is refused.
+    bool Accept = true;
 
     RecordingUrlOpener()
         : previous_(SetUrlOpener([this](const QUrl& url) {
               Opened << url;
-              return true;
+              return Accept;
           })) {}
     ~RecordingUrlOpener() { SetUrlOpener(std::move(previous_)); }
     RecordingUrlOpener(const RecordingUrlOpener&) = delete;
