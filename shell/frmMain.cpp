@@ -10,7 +10,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThreadPool>
-#include <QTimer>
 #include <QValidator>
 #include <QWindow>
 #include <algorithm>

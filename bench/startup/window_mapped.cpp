@@ -33,7 +33,7 @@ xcb_atom_t Atom(xcb_connection_t* x, const char* name) {
     const auto cookie = xcb_intern_atom(x, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(x, cookie, nullptr), &std::free);
-    return reply ? reply->atom : XCB_ATOM_NONE;
+    return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
 }
 
 // The _NET_WM_PID of window, or 0.
@@ -46,7 +46,7 @@ pid_t WindowPid(xcb_connection_t* x, xcb_window_t window, xcb_atom_t pidAtom) {
 }
 
 // Milliseconds from the start of command to its first mapped window; nothing on failure.
-std::optional<double> TimeToWindow(xcb_connection_t* x, xcb_window_t root, xcb_atom_t pidAtom,
+std::optional<double> TimeToWindow(xcb_connection_t* x, xcb_atom_t pidAtom,
                                    const std::vector<char*>& command) {
     const Clock::time_point start = Clock::now();
     pid_t child = 0;
@@ -126,14 +126,14 @@ int main(int argc, char** argv) {
 
     std::vector<double> timesA, timesB, ratios;
     for (int run = 0; run < runs; ++run) {
-        const auto ta = TimeToWindow(x, root, pidAtom, a);
+        const auto ta = TimeToWindow(x, pidAtom, a);
         if (!ta) return 1;
         timesA.push_back(*ta);
         if (b.empty()) {
             std::printf("run %d: %.1f ms\n", run + 1, *ta);
             continue;
         }
-        const auto tb = TimeToWindow(x, root, pidAtom, b);
+        const auto tb = TimeToWindow(x, pidAtom, b);
         if (!tb) return 1;
         timesB.push_back(*tb);
         ratios.push_back(*ta / *tb);
