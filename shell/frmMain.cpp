@@ -143,7 +143,7 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     // On a small or highly scaled screen only the form scrolls (the scroll area of the design);
     // the two commands and the home-page link stay in sight below it. Focus moving onto a hidden
     // control of the form, from within it or from below it, scrolls the whole control into view.
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         QWidget* form = scrollArea->widget();
         if (now == nullptr || !form->isAncestorOf(now)) return;
         const QRect where(now->mapTo(form, QPoint(0, 0)), now->size());
@@ -346,6 +346,8 @@ void frmMain::showEvent(QShowEvent* event) {
     fittedToScreen_ = true;
     if (const QScreen* where = screen()) FitToScreen(where->availableGeometry());
 }
+
+frmMain::~frmMain() { disconnect(focusWatch_); }
 
 void frmMain::closeEvent(QCloseEvent* event) {
     Form_Unload();

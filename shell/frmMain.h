@@ -29,6 +29,7 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
   public:
     explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
 
     std::array<QRadioButton*, 2> optLat{};
     std::array<QRadioButton*, 2> optLong{};
@@ -130,6 +131,9 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     bool maximizedBeforeReading_ = false;
     bool fittedToScreen_ = false;
     bool atlasRequested_ = false;  ///< the atlas's index was asked for after the first paint
+    /// The application-wide focus watch that scrolls the form; ended before the form's controls
+    /// are destroyed, as their destruction moves the focus.
+    QMetaObject::Connection focusWatch_;
 };
 
 }  // namespace tarabead
