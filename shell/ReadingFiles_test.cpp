@@ -530,6 +530,15 @@ class ReadingFilesTest : public QObject {
         main_->cmdCalculate->click();
         QVERIFY(!shared::BirthDetails.ExactOffset);
         QCOMPARE(shared::BirthDetails.ZoneMinutes, 30);
+
+        // So does the daylight-saving box ticked by hand: Indian Time an hour ahead.
+        Result()->cmdBack_Click();
+        main_->ChoosePlace(kathmandu);
+        QCOMPARE(main_->lblZoneHistory->text(), exact);
+        main_->chkDST->click();
+        QVERIFY(main_->lblZoneHistory->text() != exact);
+        QCOMPARE(main_->lblUniversalTime->text(),
+                 QStringLiteral("Universal Time: 21 January 1990, 13:51"));
     }
 
     void aNameWithoutExtensionIsSavedAsTbx() {
