@@ -21,6 +21,7 @@
 
 #include "chart/MoonCertainty.h"
 #include "chart/ReadingLines.h"
+#include "chart/modVedicEphemeris.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
@@ -229,6 +230,21 @@ ReadingHeading ComputedReadingHeading(const BirthDetails& details, const QString
     return heading;
 }
 
+ReadingHeading SavedReadingHeading(std::string_view nakshatraName, const SavedBirth& birth) {
+    ReadingHeading heading =
+        ComputedReadingHeading(birth.Details, FromUtf8(birth.PersonName), FromUtf8(birth.City));
+    heading.Birth = birth;
+    const std::string_view fromDetails =
+        modVedicEphemeris::ComputeMoonNakshatra(birth.Details).Name;
+    if (fromDetails != nakshatraName) {
+        heading.Lines << QStringLiteral(
+                             "This file names %1, but its birth details give %2; the reports are "
+                             "those of %1.")
+                             .arg(FromUtf8(nakshatraName), FromUtf8(fromDetails));
+    }
+    return heading;
+}
+
 ReadingHeading OpenedReadingHeading(std::string_view nakshatraName, const QString& path) {
     ReadingHeading heading;
     heading.Lines << FromUtf8(modVedicEphemeris::OpenedReadingLine(
@@ -275,7 +291,8 @@ QString ReadingFooter(std::string_view nakshatraName, const QString& personName,
     return parts.join(QStringLiteral(" \u00B7 "));
 }
 
-QString SuggestedPdfName(std::string_view nakshatraName, const QString& personName) {
+QString SuggestedReadingName(std::string_view nakshatraName, const QString& personName,
+                             const QString& suffix) {
     QString person = personName.simplified();
     // A name is a file name here: no folder separators, no control characters.
     for (QChar& c : person) {
@@ -285,7 +302,11 @@ QString SuggestedPdfName(std::string_view nakshatraName, const QString& personNa
     while (person.startsWith(QLatin1Char('.'))) person.remove(0, 1);
     const QString nakshatra = FromUtf8(nakshatraName);
     return (person.isEmpty() ? nakshatra : person + QStringLiteral(" - ") + nakshatra) +
-           QStringLiteral(".pdf");
+           QLatin1Char('.') + suffix;
+}
+
+QString SuggestedPdfName(std::string_view nakshatraName, const QString& personName) {
+    return SuggestedReadingName(nakshatraName, personName, QStringLiteral("pdf"));
 }
 
 void SetReadingMargins(QPagedPaintDevice& device) {

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <string_view>
 
+#include "result/core/SavedBirth.h"
 #include "shell/core/BirthDetails.h"
 
 class QPagedPaintDevice;
@@ -16,15 +18,23 @@ namespace tarabead::result {
 /// What a reading says about itself above its reports: whose it is and how sure its nakshatra is
 /// (the identity line, then the certainty line when there is one), or, for a reading opened from
 /// a file, its nakshatra and the file. PersonName is empty when the reading does not know it.
+/// Birth holds the birth details the reading was made from, which a saved reading keeps; nothing
+/// for a reading opened from a file that has none.
 struct ReadingHeading {
     QStringList Lines;
     QString PersonName;
+    std::optional<SavedBirth> Birth{};
 };
 
 /// The heading of a reading computed from details: ReadingIdentityLine and, when not empty,
 /// ReadingCertaintyLine, with the birth and crossings on the birth's own clock.
 ReadingHeading ComputedReadingHeading(const BirthDetails& details, const QString& personName,
                                       const QString& placeName);
+
+/// The heading of a reading opened from a file that keeps its birth details: the heading a request
+/// with those details makes, with Birth set. When the details give another nakshatra than the one
+/// the file names (a hand-edited file), a last line says so; the reports follow the file's name.
+ReadingHeading SavedReadingHeading(std::string_view nakshatraName, const SavedBirth& birth);
 
 /// The heading of a reading opened from the file at path, which knows only its nakshatra.
 ReadingHeading OpenedReadingHeading(std::string_view nakshatraName, const QString& path);
@@ -49,6 +59,11 @@ std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraNa
 /// name when it is unknown.
 QString ReadingFooter(std::string_view nakshatraName, const QString& personName, int page,
                       int pages);
+
+/// The file name offered for a reading saved with suffix ("tbx", "pdf"): "Asha Rao - Pushya.tbx",
+/// or "Pushya.tbx" without a name; a slash or backslash in the name becomes a dash.
+QString SuggestedReadingName(std::string_view nakshatraName, const QString& personName,
+                             const QString& suffix);
 
 /// The file name offered for a reading's PDF: "Asha Rao - Pushya.pdf", or "Pushya.pdf" without
 /// a name; a slash or backslash in the name becomes a dash.

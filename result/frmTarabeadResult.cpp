@@ -8,12 +8,16 @@
 #include <QLayout>
 #include <QPrinter>
 #include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <QTextFrame>
 
+#include "help/UserSettings.h"
 #include "help/WindowConventions.h"
 #include "help/modHelp.h"
 #include "reports/ReadingNotice.h"
@@ -32,6 +36,21 @@ namespace {
 
 // The notice's grey on the report page: 8:1.
 const QColor ReportNoticeInk(0x4F, 0x4A, 0x44);
+
+// Where Save and Export as PDF last wrote, kept in the settings store for the next run.
+const QString LastFolderKey = QStringLiteral("Files/LastFolder");
+
+// The folder a save dialog starts in: the one last saved into while it is still there, else the
+// user's documents folder.
+QString SaveFolder() {
+    const QString last = help::OpenUserSettings()->value(LastFolderKey).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+void RememberSaveFolder(const QString& savedPath) {
+    help::OpenUserSettings()->setValue(LastFolderKey, QFileInfo(savedPath).absolutePath());
+}
 
 }  // namespace
 
@@ -217,7 +236,10 @@ void frmTarabeadResult::cmdBack_Click() {
 void frmTarabeadResult::mnuBack_Click() { cmdBack_Click(); }
 
 void frmTarabeadResult::cmdSave_Click() {
-    const QString path = ChooseSaveName(QStringLiteral("Tarabead (*.tbx)"), QStringLiteral("tbx"));
+    const QString path =
+        ChooseSaveName(QStringLiteral("Tarabead (*.tbx)"), QStringLiteral("tbx"),
+                       result::SuggestedReadingName(shared::NakshatraName, heading_.PersonName,
+                                                    QStringLiteral("tbx")));
     if (path.isEmpty()) return;
 
     // Written to a temporary file that replaces the chosen one only when complete, so a failure
@@ -225,7 +247,11 @@ void frmTarabeadResult::cmdSave_Click() {
     // Every write and the flush to the disk are checked before the new file takes the old one's
     // place: a full disk leaves the earlier reading as it was. Nothing but a regular file is
     // replaced; a named pipe would keep the window waiting for a reader.
-    const std::string bytes = result::ReadingFileBytes(shared::NakshatraName);
+    // A reading made from birth details keeps them after the first line; one opened from a
+    // one-line file is saved as that one line.
+    const std::string bytes = heading_.Birth
+                                  ? result::ReadingFileBytes(shared::NakshatraName, *heading_.Birth)
+                                  : result::ReadingFileBytes(shared::NakshatraName);
     std::string reason;
     if (!files::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes,
                                files::SpecialTarget::Refuse, reason)) {
@@ -234,7 +260,14 @@ void frmTarabeadResult::cmdSave_Click() {
             QStringLiteral("The reading could not be saved to %1.\n%2")
                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(reason.c_str())),
             MessageIcon::Critical);
+        return;
     }
+    SayWhereSaved(path);
+}
+
+void frmTarabeadResult::SayWhereSaved(const QString& path) {
+    RememberSaveFolder(path);
+    statusBar()->showMessage(QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 
 void frmTarabeadResult::mnuExit_Click() { close(); }
@@ -243,6 +276,7 @@ QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QStri
                                           const QString& offeredName) {
     FileDialogRequest request;
     request.FileName = offeredName;
+    request.Directory = SaveFolder();
     request.Title = QStringLiteral("Tarabead");
     request.NameFilter = nameFilter;
     request.DefaultSuffix = suffix;
@@ -295,7 +329,9 @@ void frmTarabeadResult::mnuExportPdf_Click() {
                     QStringLiteral("The PDF could not be written to %1.\n%2")
                         .arg(QDir::toNativeSeparators(path), error),
                     MessageIcon::Critical);
+        return;
     }
+    SayWhereSaved(path);
 }
 
 void frmTarabeadResult::closeEvent(QCloseEvent* event) {

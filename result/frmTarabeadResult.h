@@ -90,9 +90,13 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     void Form_Unload();
     /// Asks for a file to save into (title "Tarabead", nameFilter in Qt form), with .suffix added
     /// when the name has no extension; the user is asked before such a completed name replaces
-    /// an existing file. Empty when the user cancels or declines.
+    /// an existing file. The dialog starts in the folder last saved into, else the user's
+    /// documents folder, offering offeredName. Empty when the user cancels or declines.
     QString ChooseSaveName(const QString& nameFilter, const QString& suffix,
                            const QString& offeredName = {});
+    /// After a successful save: the status line says where, and the folder is kept for the next
+    /// save dialog.
+    void SayWhereSaved(const QString& path);
     /// The printer's document name and margins for this reading.
     void PreparePrinter(QPrinter& printer) const;
 

@@ -157,8 +157,8 @@ class PlacePopupTest : public QObject {
             const char* line;
         } cases[] = {
             {"Kathmandu 1990: +5:45", "1", "Jan", "1990", "12", "0", "Kathmandu", 0, 0,
-             "Kathmandu, 1 January 1990: the clocks were at UTC+5:45, which no zone in the list "
-             "has; the zone is left as you set it"},
+             "Exact offset from the time-zone history: UTC+5:45 is used; no zone of the list "
+             "has it"},
             {"New York, spring forward", "14", "Mar", "2021", "2", "30", "New York", 0, 27,
              "New York, 14 March 2021: the clocks jumped over 02:30, so that time never "
              "happened; it is counted as UTC-5:00"},

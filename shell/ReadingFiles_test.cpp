@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -17,7 +19,10 @@
 #include <optional>
 
 #include "help/modHelp.h"
+#include "help/testing/TemporarySettings.h"
+#include "places/Atlas.h"
 #include "reports/ReportBuilders.h"
+#include "result/core/SavedBirth.h"
 #include "result/core/modRTB.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/core/FileOutput.h"
@@ -37,6 +42,8 @@ class ReadingFilesTest : public QObject {
     std::unique_ptr<frmMain> main_;
     QList<QUrl> opened_;
     std::unique_ptr<QTemporaryDir> dir_;
+    // Save keeps its folder in the settings store: never the user's own.
+    std::optional<testing::TemporarySettings> settings_;
 
     // Example A: Delhi, 15 August 1947, 00:00, Indian Time, 77 deg 13' East.
     void TypeExampleA() {
@@ -103,6 +110,7 @@ class ReadingFilesTest : public QObject {
         main_ = std::make_unique<frmMain>();
         main_->show();
         dir_ = std::make_unique<QTemporaryDir>();
+        settings_.emplace();
         shared::BirthDetails = {};
         shared::NakshatraName.clear();
     }
@@ -111,6 +119,7 @@ class ReadingFilesTest : public QObject {
         if (Result()) Result()->cmdBack_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main_.reset();
+        settings_.reset();
         useRecorder_.reset();
         SetUrlOpener({});
     }
@@ -323,6 +332,213 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(Result()->RTB[0]->toPlainText(), nakshatra);
         QCOMPARE(Result()->RTB[1]->toPlainText(), rudraksha);
         QVERIFY(!main_->isVisible());
+    }
+
+    // The whole round trip a user makes: a reading from the window, saved, the program started
+    // anew, the file opened: the same lines above the reports, and Back finds the details.
+    void aSavedReadingReopensWithItsPersonAfterARestart() {
+        TypeExampleA();
+        main_->txtName->setText(QStringLiteral("Asha Rao"));
+        main_->cmdCalculate->click();
+        const QStringList lines = Result()->Heading().Lines;
+        Save(Path("asha.tbx"));
+        QVERIFY(dialogs_.Messages.empty());
+        const QByteArray bytes = ReadFile(Path("asha.tbx"));
+        // The first line is the one-line file every version reads.
+        QVERIFY(bytes.startsWith(QByteArray(result::ReadingFileBytes("Pushya").c_str())));
+        const auto saved = result::SavedBirthFromReadingFile(bytes.toStdString());
+        QVERIFY(saved.has_value());
+        QCOMPARE(saved->PersonName, std::string("Asha Rao"));
+        QCOMPARE(saved->ZoneRow, 34);
+        QCOMPARE(saved->City, std::string("Delhi"));
+        QVERIFY(saved->Details == shared::BirthDetails);
+
+        // A restart: a fresh main window with empty fields, nothing kept in memory.
+        Result()->cmdBack_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main_ = std::make_unique<frmMain>();
+        main_->show();
+        shared::BirthDetails = {};
+        shared::NakshatraName.clear();
+        Open(Path("asha.tbx"));
+        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(Result()->Heading().Lines, lines);
+        QCOMPARE(Result()->Heading().PersonName, QStringLiteral("Asha Rao"));
+        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+
+        Result()->cmdBack_Click();
+        QVERIFY(main_->isVisible());
+        QCOMPARE(main_->txtName->text(), QStringLiteral("Asha Rao"));
+        QCOMPARE(main_->cboDate->currentText(), QStringLiteral("15"));
+        QCOMPARE(main_->cboMonth->currentText(), QStringLiteral("August"));
+        QCOMPARE(main_->cboYear->currentText(), QStringLiteral("1947"));
+        QCOMPARE(main_->cboTimeZone->currentIndex(), 34);
+        QCOMPARE(main_->txtLatDeg->text(), QStringLiteral("28"));
+        QCOMPARE(main_->txtLatMin->text(), QStringLiteral("38"));
+        QCOMPARE(main_->txtLonDeg->text(), QStringLiteral("77"));
+        QCOMPARE(main_->txtLonMin->text(), QStringLiteral("13"));
+        QVERIFY(main_->optLong[0]->isChecked());
+        QCOMPARE(main_->txtCountry->text(), QStringLiteral("India"));
+        // Read again from the restored fields: the same reading, and it saves the same bytes.
+        main_->cmdCalculate->click();
+        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(Result()->Heading().Lines, lines);
+        Save(Path("again.tbx"));
+        QCOMPARE(ReadFile(Path("again.tbx")), bytes);
+    }
+
+    // A reading opened from a one-line file has no details to keep: it saves one line, as ever.
+    void aReadingFromAOneLineFileSavesOneLine() {
+        ShowReadingOf("Rohini");
+        Save(Path("rohini.tbx"));
+        QCOMPARE(ReadFile(Path("rohini.tbx")),
+                 QByteArray(result::ReadingFileBytes("Rohini").c_str()));
+    }
+
+    // A hand-edited file whose details give another nakshatra than its first line: the reports
+    // follow the first line, and the heading says that the details disagree.
+    void detailsThatGiveAnotherNakshatraAreNamed() {
+        result::SavedBirth birth;
+        birth.PersonName = "Asha";
+        birth.ZoneRow = 34;
+        BirthDetails& b = birth.Details;  // Example A: Delhi, 15 August 1947, 00:00, IST
+        b.Day = 15;
+        b.Month = 8;
+        b.Year = 1947;
+        b.ZoneHours = 5;
+        b.ZoneMinutes = 30;
+        b.ZoneEast = true;
+        b.LongitudeDegrees = 77;
+        b.LongitudeMinutes = 13;
+        b.LongitudeEast = true;
+        birth.City = "Delhi";
+        WriteFile(Path("edited.tbx"),
+                  QByteArray::fromStdString(result::ReadingFileBytes("Revati", birth)));
+        Open(Path("edited.tbx"));
+        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(shared::NakshatraName, std::string("Revati"));
+        QVERIFY(Result()->RTB[0]->toPlainText().contains(QStringLiteral("Revati")));
+        const QStringList lines = Result()->Heading().Lines;
+        QVERIFY(lines.front().contains(QStringLiteral("Pushya")));
+        QCOMPARE(lines.back(), QStringLiteral("This file names Revati, but its birth details give "
+                                              "Pushya; the reports are those of Revati."));
+        // Details that agree add no such line.
+        WriteFile(Path("agreed.tbx"),
+                  QByteArray::fromStdString(result::ReadingFileBytes("Pushya", birth)));
+        Open(Path("agreed.tbx"));
+        QVERIFY(!Result()->Heading().Lines.back().startsWith(QStringLiteral("This file names")));
+    }
+
+    // Save and Export as PDF offer "Name - Nakshatra" in the user's documents folder, then in
+    // the folder last saved into (also after a restart), and say where the file went.
+    void saveOffersTheNameAndFolderAndSaysWhereItWent() {
+        TypeExampleA();
+        main_->cmdCalculate->click();
+        Save(Path("first.tbx"));
+        QCOMPARE(dialogs_.FileDialogs.back().Request.FileName, QStringLiteral("Asha - Pushya.tbx"));
+        QCOMPARE(dialogs_.FileDialogs.back().Request.Directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(Result()->statusBar()->currentMessage(),
+                 QStringLiteral("Saved to %1").arg(Path("first.tbx")));
+        QVERIFY(dialogs_.Messages.empty());
+
+        Result()->mnuExportPdf_Click();  // cancelled: the message stays
+        QCOMPARE(dialogs_.FileDialogs.back().Request.FileName, QStringLiteral("Asha - Pushya.pdf"));
+        QCOMPARE(dialogs_.FileDialogs.back().Request.Directory, dir_->path());
+        QCOMPARE(Result()->statusBar()->currentMessage(),
+                 QStringLiteral("Saved to %1").arg(Path("first.tbx")));
+
+        QTemporaryDir other;
+        dialogs_.ChosenFiles.push_back(other.filePath(QStringLiteral("a.pdf")));
+        Result()->mnuExportPdf_Click();
+        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(Result()->statusBar()->currentMessage(),
+                 QStringLiteral("Saved to %1").arg(other.filePath(QStringLiteral("a.pdf"))));
+        QCOMPARE(settings_->Open()->value(QStringLiteral("Files/LastFolder")).toString(),
+                 other.path());
+
+        // A folder that has gone is not offered.
+        const QString gone = other.path();
+        other.remove();
+        Save(Path("second.tbx"));
+        QCOMPARE(dialogs_.FileDialogs.back().Request.Directory,
+                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QVERIFY(gone != dialogs_.FileDialogs.back().Request.Directory);
+
+        // A failed save says so in a box and nothing in the status line.
+        Result()->statusBar()->clearMessage();
+        Save(Path("no-such-folder/x.tbx"));
+        QCOMPARE(dialogs_.Messages.size(), std::size_t{1});
+        QCOMPARE(Result()->statusBar()->currentMessage(), QString());
+    }
+
+    // Kathmandu's +5:45, which no row carries: the history's own offset is used, to the second,
+    // in the Universal Time line, the reading and the saved file, until a row is picked by hand.
+    void anExactOffsetIsUsedWhereNoRowFits() {
+        TypeExampleA();
+        main_->cboDate->setCurrentIndex(20);
+        main_->cboMonth->setCurrentIndex(0);
+        main_->cboYear->setCurrentText(QStringLiteral("1990"));
+        main_->cboHour->setCurrentIndex(20);
+        main_->cboMinute->setCurrentIndex(21);
+        places::Place kathmandu;
+        kathmandu.Name = "Kathmandu";
+        kathmandu.State = "Bagmati Province";
+        kathmandu.Country = "Nepal";
+        kathmandu.TimeZone = "Asia/Kathmandu";
+        kathmandu.Latitude = 27.70169;
+        kathmandu.Longitude = 85.3206;
+        main_->ChoosePlace(kathmandu);
+        const QString exact = QStringLiteral(
+            "Exact offset from the time-zone history: UTC+5:45 is used; no zone of the list has "
+            "it");
+        QCOMPARE(main_->lblZoneHistory->text(), exact);
+        QCOMPARE(main_->lblUniversalTime->text(),
+                 QStringLiteral("Universal Time: 21 January 1990, 14:36"));
+
+        main_->cmdCalculate->click();
+        QVERIFY(shared::BirthDetails.ExactOffset);
+        QCOMPARE(shared::BirthDetails.ExactOffsetSeconds, 5 * 3600 + 45 * 60);
+        Save(Path("kathmandu.tbx"));
+        const auto saved =
+            result::SavedBirthFromReadingFile(ReadFile(Path("kathmandu.tbx")).toStdString());
+        QVERIFY(saved.has_value());
+        QCOMPARE(saved->ZoneRow, -1);
+        QCOMPARE(saved->AtlasPlace, std::string("Kathmandu, Bagmati Province, Nepal"));
+        QCOMPARE(saved->TimeZone, std::string("Asia/Kathmandu"));
+        QVERIFY(saved->Details.ExactOffset);
+        const QStringList lines = Result()->Heading().Lines;
+
+        // Reopened in a fresh window: the same offset, line and reading.
+        Result()->cmdBack_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main_ = std::make_unique<frmMain>();
+        main_->show();
+        Open(Path("kathmandu.tbx"));
+        QCOMPARE(Result()->Heading().Lines, lines);
+        Result()->cmdBack_Click();
+        QCOMPARE(main_->lblZoneHistory->text(), exact);
+        QCOMPARE(main_->lblUniversalTime->text(),
+                 QStringLiteral("Universal Time: 21 January 1990, 14:36"));
+
+        // A row picked by hand overrides the exact offset: Indian Time gives 14:51.
+        main_->cboTimeZone->setCurrentIndex(34);
+        emit main_->cboTimeZone->activated(34);
+        QVERIFY(main_->lblZoneHistory->text() != exact);
+        QCOMPARE(main_->lblUniversalTime->text(),
+                 QStringLiteral("Universal Time: 21 January 1990, 14:51"));
+        main_->cmdCalculate->click();
+        QVERIFY(!shared::BirthDetails.ExactOffset);
+        QCOMPARE(shared::BirthDetails.ZoneMinutes, 30);
+
+        // So does the daylight-saving box ticked by hand: Indian Time an hour ahead.
+        Result()->cmdBack_Click();
+        main_->ChoosePlace(kathmandu);
+        QCOMPARE(main_->lblZoneHistory->text(), exact);
+        main_->chkDST->click();
+        QVERIFY(main_->lblZoneHistory->text() != exact);
+        QCOMPARE(main_->lblUniversalTime->text(),
+                 QStringLiteral("Universal Time: 21 January 1990, 13:51"));
     }
 
     void aNameWithoutExtensionIsSavedAsTbx() {

@@ -17,6 +17,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "chart/UniversalMoment.h"
 #include "chart/modVedicEphemeris.h"
@@ -178,6 +179,9 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
         connect(list, &QComboBox::currentIndexChanged, this, &frmMain::ProposeChosenPlaceZone);
     }
     connect(cboTimeZone, &QComboBox::currentIndexChanged, this, &frmMain::UpdateZoneHistoryLine);
+    // Only a choice made by the user, not one the proposal makes, sets an exact offset aside.
+    connect(cboTimeZone, &QComboBox::activated, this, &frmMain::ZoneSetByHand);
+    connect(chkDST, &QAbstractButton::clicked, this, &frmMain::ZoneSetByHand);
     connect(chkDST, &QAbstractButton::toggled, this, &frmMain::UpdateZoneHistoryLine);
     connect(txtCity, &QLineEdit::textChanged, this, &frmMain::UpdateZoneHistoryLine);
     // Room is kept for the lines under the zone list, so the controls below do not move when
@@ -483,9 +487,106 @@ void frmMain::RunReadingRequest() {
     shared::BirthDetails = DetailsFromWindow();
     modVedicEphemeris::ComputeMoonNakshatra();
     shared::NakshatraName = modVedicEphemeris::MoonNakshatraName;
-    const result::ReadingHeading heading =
+    result::ReadingHeading heading =
         result::ComputedReadingHeading(shared::BirthDetails, txtName->text(), txtCity->text());
-    ShowReading(heading.Lines, heading.PersonName);
+    heading.Birth = SavedBirthOfWindow();
+    ShowReading(heading);
+}
+
+namespace {
+
+// "Pune, Maharashtra, India": an atlas place as a reading file keeps it.
+std::string AtlasPlaceText(const places::Place& place) {
+    std::string text = place.Name;
+    for (const std::string* part : {&place.State, &place.Country})
+        if (!part->empty()) text += ", " + *part;
+    return text;
+}
+
+// The place of AtlasPlaceText again: its name, state and country, and its zone. AtlasPlaceText
+// of the result is text again.
+places::Place PlaceOfText(const std::string& text, const std::string& timeZone) {
+    std::vector<std::string> parts;
+    for (std::size_t from = 0;;) {
+        const std::size_t comma = text.find(", ", from);
+        parts.push_back(text.substr(from, comma - from));
+        if (comma == std::string::npos) break;
+        from = comma + 2;
+    }
+    places::Place place;
+    place.TimeZone = timeZone;
+    if (parts.size() >= 2) {
+        place.Country = parts.back();
+        parts.pop_back();
+    }
+    if (parts.size() >= 2) {
+        place.State = parts.back();
+        parts.pop_back();
+    }
+    for (const std::string& part : parts) place.Name += (place.Name.empty() ? "" : ", ") + part;
+    return place;
+}
+
+// Text from a file for a letters-only box: kept when the box takes it, else in plain letters.
+QString LettersFor(const std::string& utf8) {
+    const QString text = QString::fromStdString(utf8);
+    const std::u16string_view view(reinterpret_cast<const char16_t*>(text.utf16()),
+                                   static_cast<std::size_t>(text.size()));
+    if (TextAccepted(KeyFamily::Letters, view)) return text;
+    return QString::fromStdString(places::FoldToLetters(utf8));
+}
+
+}  // namespace
+
+result::SavedBirth frmMain::SavedBirthOfWindow() const {
+    result::SavedBirth birth;
+    birth.PersonName = txtName->text().toStdString();
+    birth.Details = DetailsFromWindow();
+    birth.ZoneRow = birth.Details.ExactOffset ? -1 : cboTimeZone->currentIndex();
+    birth.City = txtCity->text().toStdString();
+    birth.State = txtState->text().toStdString();
+    birth.Country = txtCountry->text().toStdString();
+    if (const places::Place* place = ChosenPlace()) {
+        birth.AtlasPlace = AtlasPlaceText(*place);
+        birth.TimeZone = place->TimeZone;
+    }
+    return birth;
+}
+
+void frmMain::ShowSavedBirth(const result::SavedBirth& birth) {
+    // The place chosen before must not propose its zone for the file's date while it is set.
+    chosenPlace_.reset();
+    exactOffset_.reset();
+    const BirthDetails& b = birth.Details;
+    txtName->setText(LettersFor(birth.PersonName));
+    cboDate->setCurrentIndex(b.Day - 1);
+    cboMonth->setCurrentIndex(b.Month - 1);
+    if (const int year = cboYear->findText(QString::number(b.Year)); year >= 0)
+        cboYear->setCurrentIndex(year);
+    cboHour->setCurrentIndex(b.Hour);
+    cboMinute->setCurrentIndex(b.Minute);
+    if (birth.ZoneRow >= 0) cboTimeZone->setCurrentIndex(birth.ZoneRow);
+    chkDST->setChecked(b.DaylightSaving);
+    txtLatDeg->setText(QString::number(b.LatitudeDegrees));
+    txtLatMin->setText(QString::number(b.LatitudeMinutes));
+    optLat[b.LatitudeSouth ? 1 : 0]->setChecked(true);
+    txtLonDeg->setText(QString::number(b.LongitudeDegrees));
+    txtLonMin->setText(QString::number(b.LongitudeMinutes));
+    optLong[b.LongitudeEast ? 0 : 1]->setChecked(true);
+    txtCity->setText(LettersFor(birth.City));
+    txtState->setText(LettersFor(birth.State));
+    txtCountry->setText(LettersFor(birth.Country));
+    if (!birth.TimeZone.empty()) {
+        chosenPlace_ =
+            PlaceOfText(birth.AtlasPlace.empty() ? birth.City : birth.AtlasPlace, birth.TimeZone);
+        chosenCity_ = txtCity->text();
+    }
+    if (b.ExactOffset) {
+        exactOffset_ = b.ExactOffsetSeconds;
+        exactOffsetFromFile_ = !chosenPlace_;
+    }
+    UpdateUniversalTime();
+    UpdateZoneHistoryLine();
 }
 
 std::optional<std::pair<std::int16_t, std::int16_t>> frmMain::SelectedZoneOffset() const {
@@ -503,7 +604,10 @@ BirthDetails frmMain::DetailsFromWindow() const {
     b.Year = number(cboYear->currentText());
     b.Hour = number(cboHour->currentText());
     b.Minute = number(cboMinute->currentText());
-    if (const auto zone = SelectedZoneOffset()) {
+    if (exactOffset_) {
+        b.ExactOffset = true;
+        b.ExactOffsetSeconds = *exactOffset_;
+    } else if (const auto zone = SelectedZoneOffset()) {
         const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(zone->first, zone->second);
         b.ZoneHours = magnitude.Hours;
         b.ZoneMinutes = magnitude.Minutes;
@@ -516,7 +620,8 @@ BirthDetails frmMain::DetailsFromWindow() const {
     b.LatitudeMinutes = number(txtLatMin->text());
     b.LongitudeEast = optLong[0]->isChecked();
     b.LatitudeSouth = optLat[1]->isChecked();
-    b.DaylightSaving = chkDST->isChecked();
+    // An exact offset holds the daylight-saving hour already.
+    b.DaylightSaving = !exactOffset_ && chkDST->isChecked();
     return b;
 }
 
@@ -577,17 +682,36 @@ void frmMain::ProposeChosenPlaceZone() {
     const places::Place* place = ChosenPlace();
     if (!place) return;
     const auto proposal = places::ProposeZone(place->TimeZone, ClockOfWindow(DetailsFromWindow()));
-    // Without a row of that offset the zone stays as the user set it; the line says why.
+    // Without a row of that offset the history's own offset is used, to the second; the row
+    // stays as the user set it, and the line says so.
+    exactOffset_.reset();
+    exactOffsetFromFile_ = false;
     if (proposal && proposal->Choice) {
         cboTimeZone->setCurrentIndex(proposal->Choice->Row);
         chkDST->setChecked(proposal->Choice->DaylightSaving);
+    } else if (proposal) {
+        exactOffset_ = proposal->Offset.TotalSeconds;
     }
+    UpdateUniversalTime();
+    UpdateZoneHistoryLine();
+}
+
+void frmMain::ZoneSetByHand() {
+    if (!exactOffset_) return;
+    exactOffset_.reset();
+    exactOffsetFromFile_ = false;
+    UpdateUniversalTime();
     UpdateZoneHistoryLine();
 }
 
 void frmMain::UpdateZoneHistoryLine() {
     QString line;
-    if (const places::Place* place = ChosenPlace()) {
+    if (exactOffset_) {
+        line = QStringLiteral("Exact offset from the %1: %2 is used; no zone of the list has it")
+                   .arg(exactOffsetFromFile_ ? QStringLiteral("reading file")
+                                             : QStringLiteral("time-zone history"),
+                        QString::fromStdString(places::UtcOffsetText(*exactOffset_)));
+    } else if (const places::Place* place = ChosenPlace()) {
         const BirthDetails details = DetailsFromWindow();
         const places::LocalClock clock = ClockOfWindow(details);
         const int row = cboTimeZone->currentIndex();
@@ -601,9 +725,9 @@ void frmMain::UpdateZoneHistoryLine() {
     lblZoneHistory->setAccessibleDescription(line);
 }
 
-void frmMain::ShowReading(const QStringList& lines, const QString& personName) {
+void frmMain::ShowReading(const result::ReadingHeading& heading) {
     frmTarabeadResult* result = frmTarabeadResult::Instance();
-    result->SetReadingHeading({lines, personName});
+    result->SetReadingHeading(heading);
     connect(result, &frmTarabeadResult::BackRequested, this, &frmMain::ReturnFromReading,
             Qt::UniqueConnection);
     connect(result, &frmTarabeadResult::OpenRequested, this, &frmMain::cmdOpen_Click,
@@ -690,7 +814,15 @@ bool frmMain::OpenReadingFile(const QString& path) {
     // A reading already on screen gives way to this one; each reading starts on a fresh window.
     if (shown) shown->DiscardForNextReading();
     shared::NakshatraName = std::move(content.NakshatraName);
-    ShowReading(result::OpenedReadingHeading(shared::NakshatraName, path).Lines);
+    if (content.Birth) {
+        // A file that keeps the birth details reads as the request it came from, and Back finds
+        // the details in the fields, ready to be changed and read again.
+        ShowSavedBirth(*content.Birth);
+        shared::BirthDetails = content.Birth->Details;
+        ShowReading(result::SavedReadingHeading(shared::NakshatraName, *content.Birth));
+    } else {
+        ShowReading(result::OpenedReadingHeading(shared::NakshatraName, path));
+    }
     return true;
 }
 

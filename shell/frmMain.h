@@ -8,6 +8,8 @@
 
 #include "help/HelpMenuWindow.h"
 #include "places/Atlas.h"
+#include "result/ReadingDocument.h"
+#include "result/core/SavedBirth.h"
 #include "shell/core/BirthDetails.h"
 #include "shell/core/InputRules.h"
 #include "ui_frmMain.h"
@@ -90,10 +92,17 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
     /// The reading itself, once the input has passed ValidateInput.
     void RunReadingRequest();
-    /// Writes both reports of the current NakshatraName into the result window under lines that
-    /// say whose reading it is (personName goes into the PDF's title), shows it and hides this
-    /// window.
-    void ShowReading(const QStringList& lines, const QString& personName = {});
+    /// Writes both reports of the current NakshatraName into the result window under the
+    /// heading's lines that say whose reading it is (its person's name goes into the PDF's title,
+    /// its birth details into a saved file), shows it and hides this window.
+    void ShowReading(const result::ReadingHeading& heading);
+    /// The birth details as the window holds them now, for a reading file: the details of
+    /// DetailsFromWindow, the zone row (none with an exact offset), the texts, and the atlas
+    /// place and its IANA zone while the place chosen from the list stands.
+    result::SavedBirth SavedBirthOfWindow() const;
+    /// Fills the fields from the birth details of a reading file, so that Back shows them and a
+    /// new request reads them again; an exact offset the file used stays in use.
+    void ShowSavedBirth(const result::SavedBirth& birth);
     /// Back from the result window: this window returns where it was.
     void ReturnFromReading();
     /// The birth details as the window's controls give them now (numbers as typed, 0 for an
@@ -111,6 +120,8 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     void ProposeChosenPlaceZone();
     /// Refreshes the line on what the time-zone history says against the zone chosen.
     void UpdateZoneHistoryLine();
+    /// A zone row or the daylight-saving box picked by hand: an exact offset gives way to it.
+    void ZoneSetByHand();
 
     void LetterKeyPress(QLineEdit* box, int& keyAscii);
     void DigitKeyPress(QLineEdit* box, int& keyAscii);
@@ -126,6 +137,11 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
     std::optional<places::Place> chosenPlace_;
     QString chosenCity_;  ///< txtCity's text right after the choice
+    /// The clock's exact offset from Universal Time, seconds east, used in place of the zone row
+    /// and the daylight-saving box: the time-zone history's offset at the chosen place when no
+    /// row has it, or the offset a reading file used. Nothing once a row is picked by hand.
+    std::optional<int> exactOffset_;
+    bool exactOffsetFromFile_ = false;  ///< exactOffset_ came from a file without an atlas place
     /// Where this window was when a reading replaced it, and whether it was maximized.
     std::optional<QRect> geometryBeforeReading_;
     bool maximizedBeforeReading_ = false;

@@ -772,6 +772,9 @@ class frmMainTest : public QObject {
         const std::vector<tarabead::places::Place> pune = tarabead::places::FindPlaces("Pune", 1);
         QCOMPARE(pune.size(), std::size_t(1));
         window_->ChoosePlace(pune.front());
+        // Pune's local mean time of 1905, which no row has, would be used to the second; the
+        // first row picked by hand instead lies far from the longitude, so both notes show.
+        emit window_->cboTimeZone->activated(0);
         QApplication::processEvents();
         QVERIFY(!window_->lblZoneHint->text().isEmpty());
         QVERIFY(!window_->lblZoneHistory->text().isEmpty());

@@ -43,7 +43,7 @@ class FileDescriptor {
 
 }  // namespace
 
-ReadingFileStart ReadReadingFileStart(const std::string& path) {
+ReadingFileStart ReadReadingFileStart(const std::string& path, std::size_t limit) {
     // O_NONBLOCK: opening a named pipe for reading returns at once instead of waiting for a
     // writer, and a device is never waited on. The kind of file is then judged on what was
     // opened, so it cannot be swapped between the check and the read.
@@ -64,7 +64,7 @@ ReadingFileStart ReadReadingFileStart(const std::string& path) {
     }
 
     ReadingFileStart start;
-    start.Bytes.resize(ReadingFileLineLimit);
+    start.Bytes.resize(limit);
     std::size_t have = 0;
     while (have < start.Bytes.size()) {
         const ssize_t got =
@@ -81,14 +81,14 @@ ReadingFileStart ReadReadingFileStart(const std::string& path) {
 ReadingFileContent ReadReadingFile(const std::string& path) {
     constexpr const char* NotAReading = "is not a reading";
     if (!HasReadingFileExtension(path)) return {{}, NotAReading, false};
-    ReadingFileStart start = ReadReadingFileStart(path);
+    ReadingFileStart start = ReadReadingFileStart(path, ReadingFileSizeLimit);
     if (!start.Problem.empty()) return {{}, std::move(start.Problem), start.NotAFile};
     std::string name = NakshatraNameFromReadingFile(start.Bytes);
     // A reading names one of the 27 nakshatras; anything else (an empty file, some other text)
     // is not a reading, and would only give empty reports.
     const auto& names = modVedicEphemeris::NakshatraNames;
     if (std::find(names.begin(), names.end(), name) == names.end()) return {{}, NotAReading, false};
-    return {std::move(name), {}, false};
+    return {std::move(name), {}, false, SavedBirthFromReadingFile(start.Bytes)};
 }
 
 }  // namespace tarabead::result

@@ -49,6 +49,41 @@ TEST_F(ReadingFileReaderTest, ReadsTheStartOfARegularFile) {
     EXPECT_EQ(full.Bytes.size(), ReadingFileLineLimit);
 }
 
+// The birth details are read from the whole file, however far past the first line's bound they
+// reach; a one-line file and details that are not whole give none, and the file opens all the
+// same.
+TEST_F(ReadingFileReaderTest, ReadsTheBirthDetailsOfTheWholeFile) {
+    SavedBirth birth;
+    birth.PersonName = std::string(2 * ReadingFileLineLimit, 'a');
+    birth.ZoneRow = 34;
+    birth.Details.Day = 15;
+    birth.Details.Month = 8;
+    birth.Details.Year = 1947;
+    birth.Details.ZoneHours = 5;
+    birth.Details.ZoneMinutes = 30;
+    birth.Details.ZoneEast = true;
+    birth.Details.LongitudeDegrees = 77;
+    birth.Details.LongitudeMinutes = 13;
+    birth.Details.LongitudeEast = true;
+    birth.City = "Delhi";
+    const std::string bytes = ReadingFileBytes("Pushya", birth);
+    ASSERT_GT(bytes.size(), ReadingFileLineLimit);
+    const ReadingFileContent whole = ReadReadingFile(Write("long.tbx", bytes));
+    EXPECT_EQ(whole.NakshatraName, "Pushya");
+    ASSERT_TRUE(whole.Birth.has_value());
+    EXPECT_EQ(*whole.Birth, birth);
+
+    const ReadingFileContent oneLine =
+        ReadReadingFile(Write("one.tbx", ReadingFileBytes("Pushya")));
+    EXPECT_EQ(oneLine.NakshatraName, "Pushya");
+    EXPECT_FALSE(oneLine.Birth.has_value());
+    // Cut short before its longitude: not whole, so the file reads as its first line alone.
+    const std::string cut = bytes.substr(0, bytes.find("longitude="));
+    const ReadingFileContent partial = ReadReadingFile(Write("cut.tbx", cut));
+    EXPECT_EQ(partial.NakshatraName, "Pushya");
+    EXPECT_FALSE(partial.Birth.has_value());
+}
+
 // Each of these would once have kept the window waiting (a named pipe without a writer) or read
 // something that cannot be a reading; each is refused at once, before a byte is read.
 TEST_F(ReadingFileReaderTest, RefusesWhatIsNotAFileAtOnce) {
