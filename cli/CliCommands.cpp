@@ -276,23 +276,6 @@ std::string AtlasLongitude(double degrees) {
     return std::to_string(a.Degrees) + ':' + std::to_string(a.Minutes) + (a.Positive ? 'E' : 'W');
 }
 
-// "+05:45", "-04:40", "+03:06:52": a clock's offset from UT, east positive, in seconds; at most
-// 14 hours (the farthest any clock has run from UT).
-std::optional<int> ParseUtcOffset(std::string_view text) {
-    if (text.size() < 2 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
-    const auto parts = Split(text.substr(1), ':');
-    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
-    int seconds = 0;
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].size() != 2) return std::nullopt;
-        const auto value = InRange(parts[i], 2, 0, i == 0 ? 14 : 59);
-        if (!value) return std::nullopt;
-        seconds += *value * (i == 0 ? 3600 : i == 1 ? 60 : 1);
-    }
-    if (seconds > 14 * 3600) return std::nullopt;
-    return text[0] == '-' ? -seconds : seconds;
-}
-
 // Birth details from the birth options shared by nakshatra and periods: --date and --time, and
 // --zone and --longitude or --place. On a refusal the reason has been printed and status set.
 struct ResolvedBirth {
@@ -322,7 +305,7 @@ std::optional<ResolvedBirth> ResolveBirth(const Arguments& args, Streams& io,
     // The clock's exact offset from UT in seconds, by hand or from the time-zone history.
     std::optional<int> exactOffset;
     if (offsetText) {
-        exactOffset = ParseUtcOffset(*offsetText);
+        exactOffset = places::ParseUtcOffset(*offsetText);
         if (!exactOffset)
             return fail("the offset must be written +HH:MM or +HH:MM:SS (or -), at most 14 hours");
     }

@@ -64,4 +64,23 @@ std::string FormatUtcOffset(int seconds) {
     return text;
 }
 
+std::optional<int> ParseUtcOffset(std::string_view text) {
+    if (text.size() < 6 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
+    int seconds = 0;
+    std::size_t part = 0;
+    constexpr int Limits[] = {14, 59, 59}, Units[] = {3600, 60, 1};
+    // Parts of two digits at 1, 4 and (with seconds) 7, a colon between them.
+    for (std::size_t at = 1; at < text.size(); at += 3, ++part) {
+        if (part == 3 || at + 2 > text.size()) return std::nullopt;
+        if (part > 0 && text[at - 1] != ':') return std::nullopt;
+        const char tens = text[at], ones = text[at + 1];
+        if (tens < '0' || tens > '9' || ones < '0' || ones > '9') return std::nullopt;
+        const int value = (tens - '0') * 10 + (ones - '0');
+        if (value > Limits[part]) return std::nullopt;
+        seconds += value * Units[part];
+    }
+    if (text.size() != 3 * part || seconds > 14 * 3600) return std::nullopt;
+    return text[0] == '-' ? -seconds : seconds;
+}
+
 }  // namespace tarabead::places

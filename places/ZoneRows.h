@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tarabead::places {
 
@@ -25,5 +26,10 @@ std::optional<ZoneRowChoice> ChooseZoneRow(int standardSeconds, int totalSeconds
 /// An offset east of Greenwich as the database writes it: "+05:30", "-04:00", "+00:00", and with
 /// seconds where it has them, "+05:21:10".
 std::string FormatUtcOffset(int seconds);
+
+/// An offset written as FormatUtcOffset writes it ("+05:45", "-04:40", "+03:06:52"; two digits a
+/// part, a sign in front) in seconds east of Greenwich; nothing for any other text or for more
+/// than 14 hours, the farthest any clock has run from Universal Time.
+std::optional<int> ParseUtcOffset(std::string_view text);
 
 }  // namespace tarabead::places

@@ -93,5 +93,15 @@ TEST(FormatUtcOffset, SignHoursMinutesAndSecondsWhenThereAreAny) {
     EXPECT_EQ(FormatUtcOffset(14 * H), "+14:00");
 }
 
+TEST(ParseUtcOffset, ReadsWhatFormatUtcOffsetWritesAndNothingElse) {
+    for (int seconds : {0, 2 * H, -4 * H, -30 * M, 5 * H + 45 * M, 5 * H + 21 * M + 10,
+                        -(4 * H + 56 * M + 2), 14 * H, -14 * H})
+        EXPECT_EQ(ParseUtcOffset(FormatUtcOffset(seconds)), seconds) << seconds;
+    EXPECT_EQ(ParseUtcOffset("-00:00"), 0);
+    for (const char* text : {"", "05:45", "+5:45", "+05:4", "+0545", "+05:45:", "+05:45x", "+05:60",
+                             "+15:00", "+14:00:01", "+05:45:00:00", "+0a:45"})
+        EXPECT_FALSE(ParseUtcOffset(text)) << text;
+}
+
 }  // namespace
 }  // namespace tarabead::places

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "places/ZoneRows.h"
 #include "result/core/modRTB.h"
 #include "timezones/modVedicPlanetPosition.h"
 
@@ -59,35 +60,6 @@ std::string Coordinate(int degrees, int minutes, char side) {
            side;
 }
 
-std::string Offset(int seconds) {
-    const char sign = seconds < 0 ? '-' : '+';
-    const int magnitude = seconds < 0 ? -seconds : seconds;
-    char text[16];
-    if (magnitude % 60 == 0)
-        std::snprintf(text, sizeof text, "%c%02d:%02d", sign, magnitude / 3600,
-                      magnitude / 60 % 60);
-    else
-        std::snprintf(text, sizeof text, "%c%02d:%02d:%02d", sign, magnitude / 3600,
-                      magnitude / 60 % 60, magnitude % 60);
-    return text;
-}
-
-std::optional<int> ParseOffset(std::string_view text) {
-    if (text.size() < 6 || (text[0] != '+' && text[0] != '-')) return std::nullopt;
-    const auto parts = Split(text.substr(1), ':');
-    if (parts.size() != 2 && parts.size() != 3) return std::nullopt;
-    int seconds = 0;
-    const int limits[] = {14, 59, 59}, units[] = {3600, 60, 1};
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (parts[i].size() != 2) return std::nullopt;
-        const auto value = Number(parts[i], 0, limits[i]);
-        if (!value) return std::nullopt;
-        seconds += *value * units[i];
-    }
-    if (seconds > 14 * 3600) return std::nullopt;
-    return text[0] == '-' ? -seconds : seconds;
-}
-
 }  // namespace
 
 std::string ReadingFileBytes(std::string_view nakshatraName, const SavedBirth& birth) {
@@ -104,7 +76,7 @@ std::string ReadingFileBytes(std::string_view nakshatraName, const SavedBirth& b
     line("time",
          std::to_string(b.Hour) + ":" + (b.Minute < 10 ? "0" : "") + std::to_string(b.Minute));
     if (b.ExactOffset) {
-        line("offset", Offset(b.ExactOffsetSeconds));
+        line("offset", places::FormatUtcOffset(b.ExactOffsetSeconds));
     } else {
         line("zone", std::to_string(birth.ZoneRow));
         line("dst", b.DaylightSaving ? "1" : "0");
@@ -164,7 +136,7 @@ std::optional<SavedBirth> SavedBirthFromReadingFile(std::string_view bytes) {
             birth.ZoneRow = *row;
             zone = true;
         } else if (key == "offset") {
-            const auto seconds = ParseOffset(value);
+            const auto seconds = places::ParseUtcOffset(value);
             if (!seconds) return std::nullopt;
             b.ExactOffset = true;
             b.ExactOffsetSeconds = *seconds;
