@@ -60,9 +60,12 @@ void BM_WholeReadingRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeReadingRequest)->Unit(benchmark::kMillisecond);
 
-// The lines alone: both crossing searches and the two texts.
+// The reading value alone: the Moon, both crossing searches and the heading's texts.
 void BM_ReadingLines(benchmark::State& state) {
-    BirthDetails details;
+    result::SavedBirth birth;
+    birth.PersonName = "Asha Rao";
+    birth.City = "Pune";
+    BirthDetails& details = birth.BirthDetails;
     details.Day = 15;
     details.Month = 8;
     details.Year = 1947;
@@ -71,9 +74,9 @@ void BM_ReadingLines(benchmark::State& state) {
     details.LongitudeDegrees = 77;
     details.LongitudeMinutes = 13;
     details.LongitudeEast = true;
-    const QString name = QStringLiteral("Asha Rao"), city = QStringLiteral("Pune");
+    details.ZoneEast = true;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(result::ComputedReadingHeading(details, name, city));
+        benchmark::DoNotOptimize(result::HeadingOf(result::ReadingOfRequest(birth)));
     }
 }
 BENCHMARK(BM_ReadingLines)->Unit(benchmark::kMicrosecond);

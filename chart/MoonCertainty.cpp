@@ -150,10 +150,12 @@ BoundaryCrossing FindBoundaryCrossing(double T, int boundary) {
     return c;
 }
 
-MoonCertainty MoonCertaintyAt(double T) {
+MoonCertainty MoonCertaintyAt(double T) { return MoonCertaintyAt(T, SiderealMoonLongitude(T)); }
+
+MoonCertainty MoonCertaintyAt(double T, double sidereal) {
     MoonCertainty c{};
     c.BirthT = T;
-    c.Sidereal = SiderealMoonLongitude(T);
+    c.Sidereal = sidereal;
     c.Position = SiderealPositionOf(c.Sidereal);
     const int k = c.Position.Nakshatra;
     const BoundaryCrossing entered = SearchCrossing(T, OffsetFromBoundary(c.Sidereal, k), k);

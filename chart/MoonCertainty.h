@@ -72,6 +72,11 @@ struct MoonCertainty {
 /// Position and crossings of the Moon at the birth moment T (BirthMomentOf(details).T).
 MoonCertainty MoonCertaintyAt(double T);
 
+/// The same for a birth whose sidereal longitude at T is already known (the Sidereal of
+/// ComputeMoonNakshatra for the same details, which SiderealMoonLongitude(T) equals bit for bit):
+/// the series is evaluated only to find the crossings.
+MoonCertainty MoonCertaintyAt(double T, double sidereal);
+
 /// A civil date and clock time to the second, Gregorian calendar.
 struct CivilInstant {
     int Year, Month, Day, Hour, Minute, Second;

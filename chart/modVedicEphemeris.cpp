@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "chart/Sines.h"
-#include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -339,10 +338,6 @@ void ComputeMoonNakshatras(const BirthDetails* details, MoonNakshatraResult* res
         SinesOf(angles, sines, n * SinesPerReading);
         FinishReadings(results + first, sines, n);
     }
-}
-
-void ComputeMoonNakshatra() {
-    MoonNakshatraName = std::string(ComputeMoonNakshatra(shared::BirthDetails).Name);
 }
 
 }  // namespace tarabead::modVedicEphemeris

@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "shell/core/BirthDetails.h"
-#include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -119,9 +118,5 @@ MoonNakshatraResult ComputeMoonNakshatra(const BirthDetails& details);
 /// above; faster per reading, as the sines of many readings are computed together.
 void ComputeMoonNakshatras(const BirthDetails* details, MoonNakshatraResult* results,
                            std::size_t count);
-
-/// Reads the shared BirthDetails of the current reading and sets MoonNakshatraName (both in
-/// shell/core/ModuleState.h).
-void ComputeMoonNakshatra();
 
 }  // namespace tarabead::modVedicEphemeris

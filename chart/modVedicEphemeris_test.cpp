@@ -12,7 +12,6 @@
 
 #include "chart/Sines.h"
 #include "chart/testing/Readings.h"
-#include "shell/core/ModuleState.h"
 #include "shell/core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
@@ -335,17 +334,6 @@ TEST(NakshatraNames, EveryDivisionIsReachedInOrder) {
         previous = r.Index;
     }
     EXPECT_GE(changes, 26);
-}
-
-TEST(ComputeMoonNakshatra, ModuleEntryReadsTheSharedBirthDetails) {
-    const BirthDetails saved = shared::BirthDetails;
-    shared::BirthDetails = Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true);
-    ComputeMoonNakshatra();
-    EXPECT_EQ(MoonNakshatraName, "Hasta");
-    shared::BirthDetails = Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
-    ComputeMoonNakshatra();
-    EXPECT_EQ(MoonNakshatraName, "Pushya");
-    shared::BirthDetails = saved;
 }
 
 }  // namespace

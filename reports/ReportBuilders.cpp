@@ -5,7 +5,6 @@
 #include "reports/ReadingNotice.h"
 #include "reports/modNakshatraInformation.h"
 #include "reports/modTarabead.h"
-#include "shell/core/ModuleState.h"
 
 namespace tarabead::modNakshatraInformation {
 
@@ -61,7 +60,8 @@ using namespace reports;
 namespace {
 
 void WriteCareList(ReportWriter& box, const std::array<std::string_view, CareLineCount>& list) {
-    for (int line = 0; line < CareLineCount; ++line) WritePlainLine(box, list[line], line == 0);
+    for (std::size_t line = 0; line < CareLineCount; ++line)
+        WritePlainLine(box, list[line], line == 0);
 }
 
 std::string Capitals(std::string_view text) {
@@ -121,11 +121,6 @@ std::vector<int> BuildRudrakshaReport(ReportBoxes& boxes, std::string_view naksh
     }
     for (int mukhi : mukhis) WriteBlock(boxes, *box, mukhi);
     return mukhis;
-}
-
-void BuildRudrakshaReport(ReportBoxes& boxes) {
-    LoadRudrakshaCare();
-    RecommendedMukhis = BuildRudrakshaReport(boxes, shared::NakshatraName);
 }
 
 }  // namespace tarabead::modTarabead

@@ -25,10 +25,6 @@ namespace tarabead::modTarabead {
 /// name); touches no module state.
 std::vector<int> BuildRudrakshaReport(reports::ReportBoxes& boxes, std::string_view nakshatraName);
 
-/// The report of the current reading's NakshatraName: loads the module care lists and records
-/// the beads in RecommendedMukhis (shell/core/ModuleState.h), then writes as above.
-void BuildRudrakshaReport(reports::ReportBoxes& boxes);
-
 /// The line box 1 shows when the reading's name is none of the 27 nakshatras.
 inline constexpr std::string_view NoKnownNakshatraText =
     "This reading does not name a known birth nakshatra, so no Rudraksha can be recommended.";

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "reports/MarkupReportWriter.h"
-#include "shell/core/ModuleState.h"
 
 namespace tarabead::reports {
 namespace {
@@ -99,22 +98,6 @@ TEST(RudrakshaReport, WritesOnlyTheReportColourAndOnePictureForOneBead) {
     EXPECT_EQ(bold[3], "Rudraksha Name\r\nFOUR MUKHI RUDRAKSHA\r\n\r\n");
 }
 
-TEST(RudrakshaReport, ThePureBuilderLeavesTheModuleStateAlone) {
-    modTarabead::RecommendedMukhis = {99};
-    modTarabead::BenefitsList[0] = "left over";
-    TwoBoxes boxes;
-    EXPECT_EQ(modTarabead::BuildRudrakshaReport(boxes, "Krittika"), (std::vector<int>{1, 11, 12}));
-    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{99});
-    EXPECT_EQ(modTarabead::BenefitsList[0], "left over");
-    (void)ReadingAsText("Pushya");
-    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{99});
-
-    shared::NakshatraName = "Pushya";
-    modTarabead::BuildRudrakshaReport(boxes);
-    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{7});
-    EXPECT_EQ(modTarabead::BenefitsList[0], "Benefits of Rudraksh");
-}
-
 TEST(RudrakshaReport, SunNakshatrasGetThreeBlocksAndOthersOne) {
     struct Case {
         const char* name;
@@ -181,15 +164,6 @@ TEST(RudrakshaReport, UnknownNameGetsOneLineAndRebuildingReplaces) {
     EXPECT_EQ(boxes.box1.ToPlainText(), modTarabead::NoKnownNakshatraText);
     ASSERT_EQ(boxes.box1.Runs().size(), 1u);
     EXPECT_EQ(boxes.box1.Runs()[0].Colour, ReportColour);
-}
-
-TEST(RudrakshaReport, ModuleFormReadsTheCurrentReadingsName) {
-    const std::string saved = shared::NakshatraName;
-    shared::NakshatraName = "Hasta";
-    TwoBoxes boxes;
-    modTarabead::BuildRudrakshaReport(boxes);
-    EXPECT_EQ(modTarabead::RecommendedMukhis, std::vector<int>{2});
-    shared::NakshatraName = saved;
 }
 
 TEST(AddPicToRTB, ChoosesTheListByBoxAndIgnoresWhatIsNotThere) {

@@ -192,13 +192,4 @@ const CareLists& RudrakshaCareLists() {
     return kLists;
 }
 
-void LoadRudrakshaCare() {
-    const CareLists& lists = RudrakshaCareLists();
-    for (std::size_t line = 0; line < CareLineCount; ++line) {
-        BenefitsList[line] = lists.Benefits[line];
-        DosList[line] = lists.Dos[line];
-        DontsList[line] = lists.Donts[line];
-    }
-}
-
 }  // namespace tarabead::modTarabead

@@ -3,12 +3,11 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-
-#include "shell/core/ModuleState.h"
 
 namespace tarabead::modTarabead {
 
@@ -42,6 +41,9 @@ std::span<const MukhiRow, MukhiCount> MukhiTable();
 /// No result for a text that names no nakshatra.
 std::optional<std::span<const int>> MukhiChoice(std::string_view nakshatraName);
 
+/// Lines of each care list: a heading followed by five numbered items.
+inline constexpr std::size_t CareLineCount = 6;
+
 /// The three care lists printed with every recommended bead, each a heading and five items.
 struct CareLists {
     std::array<std::string_view, CareLineCount> Benefits, Dos, Donts;
@@ -49,10 +51,5 @@ struct CareLists {
 
 /// The fixed care lists.
 const CareLists& RudrakshaCareLists();
-
-/// Writes all lines of the three module lists BenefitsList, DosList and DontsList
-/// (shell/core/ModuleState.h) from RudrakshaCareLists(), overwriting whatever they held.
-/// Idempotent.
-void LoadRudrakshaCare();
 
 }  // namespace tarabead::modTarabead

@@ -119,16 +119,9 @@ TEST(MukhiChoice, NoResultForTextsThatNameNoNakshatra) {
 }
 
 // The lists' wording is checked whole by the golden report files (ReportGolden_test).
-TEST(LoadRudrakshaCare, OverwritesWhateverTheModuleListsHeld) {
-    BenefitsList[0] = "left over";
-    DontsList[5] = "left over";
-    LoadRudrakshaCare();
-    LoadRudrakshaCare();
+TEST(RudrakshaCareLists, EveryLineHasText) {
     const CareLists& fixed = RudrakshaCareLists();
-    for (int line = 0; line < CareLineCount; ++line) {
-        EXPECT_EQ(BenefitsList[line], fixed.Benefits[line]) << line;
-        EXPECT_EQ(DosList[line], fixed.Dos[line]) << line;
-        EXPECT_EQ(DontsList[line], fixed.Donts[line]) << line;
+    for (std::size_t line = 0; line < CareLineCount; ++line) {
         for (std::string_view text : {fixed.Benefits[line], fixed.Dos[line], fixed.Donts[line]}) {
             EXPECT_FALSE(text.empty()) << line;
         }

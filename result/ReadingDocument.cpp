@@ -215,40 +215,10 @@ QByteArray XmpMetadata(const QString& title) {
 
 }  // namespace
 
-ReadingHeading ComputedReadingHeading(const BirthDetails& details, const QString& personName,
-                                      const QString& placeName) {
-    namespace eph = modVedicEphemeris;
-    const eph::MoonCertainty moon = eph::MoonCertaintyAt(eph::BirthMomentOf(details).T);
-    const QString person = personName.trimmed();
+ReadingHeading HeadingOf(const Reading& reading) {
     ReadingHeading heading;
-    heading.PersonName = person;
-    heading.Lines << FromUtf8(eph::ReadingIdentityLine(person.toStdString(),
-                                                       placeName.trimmed().toStdString(), moon,
-                                                       eph::ClockOffsetMinutes(details)));
-    const std::string certainty = eph::ReadingCertaintyLine(moon);
-    if (!certainty.empty()) heading.Lines << FromUtf8(certainty);
-    return heading;
-}
-
-ReadingHeading SavedReadingHeading(std::string_view nakshatraName, const SavedBirth& birth) {
-    ReadingHeading heading =
-        ComputedReadingHeading(birth.Details, FromUtf8(birth.PersonName), FromUtf8(birth.City));
-    heading.Birth = birth;
-    const std::string_view fromDetails =
-        modVedicEphemeris::ComputeMoonNakshatra(birth.Details).Name;
-    if (fromDetails != nakshatraName) {
-        heading.Lines << QStringLiteral(
-                             "This file names %1, but its birth details give %2; the reports are "
-                             "those of %1.")
-                             .arg(FromUtf8(nakshatraName), FromUtf8(fromDetails));
-    }
-    return heading;
-}
-
-ReadingHeading OpenedReadingHeading(std::string_view nakshatraName, const QString& path) {
-    ReadingHeading heading;
-    heading.Lines << FromUtf8(modVedicEphemeris::OpenedReadingLine(
-        nakshatraName, QFileInfo(path).fileName().toStdString()));
+    for (const std::string& line : ReadingHeadingLines(reading)) heading.Lines << FromUtf8(line);
+    heading.PersonName = FromUtf8(reading.PersonName());
     return heading;
 }
 

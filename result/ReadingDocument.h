@@ -7,37 +7,22 @@
 #include <optional>
 #include <string_view>
 
-#include "result/core/SavedBirth.h"
-#include "shell/core/BirthDetails.h"
+#include "result/core/Reading.h"
 
 class QPagedPaintDevice;
 class QTextDocument;
 
 namespace tarabead::result {
 
-/// What a reading says about itself above its reports: whose it is and how sure its nakshatra is
-/// (the identity line, then the certainty line when there is one), or, for a reading opened from
-/// a file, its nakshatra and the file. PersonName is empty when the reading does not know it.
-/// Birth holds the birth details the reading was made from, which a saved reading keeps; nothing
-/// for a reading opened from a file that has none.
+/// What a reading says about itself above its reports (ReadingHeadingLines), and whose it is:
+/// PersonName is empty when the reading does not know it.
 struct ReadingHeading {
     QStringList Lines;
     QString PersonName;
-    std::optional<SavedBirth> Birth{};
 };
 
-/// The heading of a reading computed from details: ReadingIdentityLine and, when not empty,
-/// ReadingCertaintyLine, with the birth and crossings on the birth's own clock.
-ReadingHeading ComputedReadingHeading(const BirthDetails& details, const QString& personName,
-                                      const QString& placeName);
-
-/// The heading of a reading opened from a file that keeps its birth details: the heading a request
-/// with those details makes, with Birth set. When the details give another nakshatra than the one
-/// the file names (a hand-edited file), a last line says so; the reports follow the file's name.
-ReadingHeading SavedReadingHeading(std::string_view nakshatraName, const SavedBirth& birth);
-
-/// The heading of a reading opened from the file at path, which knows only its nakshatra.
-ReadingHeading OpenedReadingHeading(std::string_view nakshatraName, const QString& path);
+/// The heading of a reading.
+ReadingHeading HeadingOf(const Reading& reading);
 
 /// "Tarabead reading: Pushya, Asha Rao"; without the name when it is unknown (blank).
 QString ReadingTitle(std::string_view nakshatraName, const QString& personName);

@@ -18,7 +18,6 @@
 #include "reports/ReadingNotice.h"
 #include "reports/modTarabead.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/core/ModuleState.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
@@ -49,6 +48,32 @@ QStringList NonEmptyLines(const QString& text) {
     return lines;
 }
 
+// Example A's birth (Delhi, 15 August 1947, 00:00, Indian Time: Pushya) for person, with the
+// reports of name as a hand-edited file would give them.
+result::Reading ReadingFor(const std::string& name, const QString& person) {
+    result::SavedBirth birth;
+    birth.PersonName = person.toStdString();
+    birth.City = "Delhi";
+    BirthDetails& b = birth.BirthDetails;
+    b.Day = 15;
+    b.Month = 8;
+    b.Year = 1947;
+    b.ZoneHours = 5;
+    b.ZoneMinutes = 30;
+    b.ZoneEast = true;
+    b.LongitudeDegrees = 77;
+    b.LongitudeMinutes = 13;
+    b.LongitudeEast = true;
+    return result::ReadingOfFile(name, birth, "asha.tbx");
+}
+
+// The result window showing reading.
+frmTarabeadResult* Showing(tarabead::result::Reading reading) {
+    frmTarabeadResult* result = frmTarabeadResult::Instance();
+    result->SetReading(std::move(reading));
+    return result;
+}
+
 QString Notice() {
     return QString::fromUtf8(reports::TraditionNotice.data(),
                              static_cast<qsizetype>(reports::TraditionNotice.size()));
@@ -69,7 +94,6 @@ class ReadingDocumentTest : public QObject {
         dialogs_.ChosenFiles.clear();
         dialogs_.PrinterSetUps = 0;
         useRecorder_.emplace(dialogs_);
-        shared::NakshatraName = "Revati";
     }
     void cleanup() {
         if (auto* r = frmTarabeadResult::Loaded()) r->cmdBack_Click();
@@ -78,7 +102,8 @@ class ReadingDocumentTest : public QObject {
     }
 
     void theRevatiPdfHoldsBothReportsAndTheirTwoPictures() {
-        frmTarabeadResult* result = frmTarabeadResult::Instance();
+        frmTarabeadResult* result =
+            Showing(tarabead::result::ReadingOfFile("Revati", std::nullopt, "r.tbx"));
         const QString path = dir_.filePath(QStringLiteral("revati.pdf"));
         dialogs_.ChosenFiles.push_back(dir_.filePath(QStringLiteral("revati")));
         result->mnuExportPdf->trigger();
@@ -156,8 +181,10 @@ class ReadingDocumentTest : public QObject {
         QFETCH(bool, opened);
         QFETCH(QStringList, onPageOne);
         QFETCH(QString, title);
-        shared::NakshatraName = "Pushya";
-        BirthDetails details;
+        result::SavedBirth birth;
+        birth.PersonName = " Asha Rao ";
+        birth.City = "Pune";
+        BirthDetails& details = birth.BirthDetails;
         details.Day = 15;
         details.Month = 8;
         details.Year = 1947;
@@ -169,12 +196,11 @@ class ReadingDocumentTest : public QObject {
         details.LongitudeMinutes = 13;
         details.LongitudeEast = true;
         details.ZoneEast = true;  // Indian Time is ahead of Universal Time
-        frmTarabeadResult* result = frmTarabeadResult::Instance();
-        result->SetReadingHeading(
-            opened
-                ? result::OpenedReadingHeading("Pushya", dir_.filePath(QStringLiteral("asha.tbx")))
-                : result::ComputedReadingHeading(details, QStringLiteral(" Asha Rao "),
-                                                 QStringLiteral("Pune")));
+        frmTarabeadResult* result =
+            Showing(opened ? tarabead::result::ReadingOfFile(
+                                 "Pushya", std::nullopt,
+                                 dir_.filePath(QStringLiteral("asha.tbx")).toStdString())
+                           : tarabead::result::ReadingOfRequest(birth));
         const QString path = dir_.filePath(QStringLiteral("heading.pdf"));
         dialogs_.ChosenFiles.push_back(path);
         result->mnuExportPdf->trigger();
@@ -216,19 +242,15 @@ class ReadingDocumentTest : public QObject {
     }
     void noHeadingEndsAPageAndEveryPageHasItsFooter() {
         QFETCH(QString, name);
-        shared::NakshatraName = name.toStdString();
-        const QString person = QStringLiteral("Asha Rao");
-        frmTarabeadResult* result = frmTarabeadResult::Instance();
-        result->SetReadingHeading({{QStringLiteral("Asha Rao \u00B7 born somewhere"),
-                                    QStringLiteral("A line on how sure it is")},
-                                   person});
+        frmTarabeadResult* result =
+            Showing(ReadingFor(name.toStdString(), QStringLiteral("Asha Rao")));
         const QString path = dir_.filePath(name + QStringLiteral(".pdf"));
         dialogs_.ChosenFiles.push_back(path);
         result->mnuExportPdf->trigger();
         QVERIFY(dialogs_.Messages.empty());
 
         QSet<QString> headings;
-        const auto document = result::BuildReadingDocument(shared::NakshatraName);
+        const auto document = result::BuildReadingDocument(name.toStdString());
         for (QTextBlock b = document->begin(); b.isValid(); b = b.next()) {
             if (b.blockFormat().boolProperty(reports::KeepWithNextProperty))
                 headings << b.text().trimmed();
@@ -254,7 +276,7 @@ class ReadingDocumentTest : public QObject {
                 !headings.contains(lines.back()),
                 qPrintable(QStringLiteral("page %1 ends with %2").arg(i + 1).arg(lines.back())));
         }
-        const auto beads = modTarabead::MukhiChoice(shared::NakshatraName);
+        const auto beads = modTarabead::MukhiChoice(name.toStdString());
         QVERIFY(beads.has_value());
         if (beads->size() == 1)
             QVERIFY2(pages.size() <= 4, qPrintable(QString::number(pages.size())));
@@ -277,7 +299,7 @@ class ReadingDocumentTest : public QObject {
         QFile::setPermissions(dir.filePath(QStringLiteral("ro")),
                               QFileDevice::ReadOwner | QFileDevice::ExeOwner);
         dialogs_.ChosenFiles.push_back(dir.filePath(target));
-        frmTarabeadResult::Instance()->mnuExportPdf->trigger();
+        Showing(result::ReadingOfFile("Revati", std::nullopt, "r.tbx"))->mnuExportPdf->trigger();
         QCOMPARE(dialogs_.Messages.size(), std::size_t(1));
         QCOMPARE(dialogs_.Messages[0].Icon, MessageIcon::Critical);
         QVERIFY(
@@ -292,9 +314,7 @@ class ReadingDocumentTest : public QObject {
     // File > Print Preview shows the pages through the dialog seam; what it draws is the
     // printout itself, footer and all.
     void printPreviewShowsThePagesOfThePrintout() {
-        shared::NakshatraName = "Pushya";
-        frmTarabeadResult* result = frmTarabeadResult::Instance();
-        result->SetReadingHeading({{QStringLiteral("Asha \u00B7 born")}, QStringLiteral("Asha")});
+        frmTarabeadResult* result = Showing(ReadingFor("Pushya", QStringLiteral("Asha")));
         dialogs_.PreviewPdf = dir_.filePath(QStringLiteral("preview.pdf"));
         result->mnuPrintPreview->trigger();
         dialogs_.PreviewPdf.clear();
@@ -302,7 +322,9 @@ class ReadingDocumentTest : public QObject {
         QVERIFY(dialogs_.Messages.empty());
         const QStringList pages = PdfPages(dir_.filePath(QStringLiteral("preview.pdf")));
         QVERIFY2(pages.size() >= 2, "pdftotext (poppler-utils) must be installed");
-        QCOMPARE(NonEmptyLines(pages.front()).front(), QStringLiteral("Asha \u00B7 born"));
+        QVERIFY(NonEmptyLines(pages.front())
+                    .front()
+                    .startsWith(QStringLiteral("Asha \u00B7 born 15 August 1947")));
         QCOMPARE(NonEmptyLines(pages.back()).back(),
                  QStringLiteral("Asha \u00B7 Pushya \u00B7 page %1 of %1").arg(pages.size()));
     }
@@ -323,8 +345,7 @@ class ReadingDocumentTest : public QObject {
     void exportOffersANameFromThePersonAndTheNakshatra() {
         QFETCH(QString, person);
         QFETCH(QString, offered);
-        frmTarabeadResult* result = frmTarabeadResult::Instance();
-        result->SetReadingHeading({{QStringLiteral("a line")}, person.trimmed()});
+        frmTarabeadResult* result = Showing(ReadingFor("Revati", person));
         result->mnuExportPdf->trigger();  // cancelled
         QCOMPARE(dialogs_.FileDialogs.size(), std::size_t(1));
         QCOMPARE(dialogs_.FileDialogs[0].Request.FileName, offered);

@@ -24,7 +24,6 @@
 #include "result/ReadingDocument.h"
 #include "result/core/modRTB.h"
 #include "shell/core/FileOutput.h"
-#include "shell/core/ModuleState.h"
 #include "shell/core/Version.h"
 #include "shell/services/DialogService.h"
 
@@ -190,9 +189,10 @@ reports::ReportWriter* frmTarabeadResult::Box(int index) {
     return writers_[static_cast<std::size_t>(index)].get();
 }
 
-void frmTarabeadResult::SetReadingHeading(const result::ReadingHeading& heading) {
-    heading_ = heading;
-    const QString text = heading.Lines.join(QLatin1Char('\n'));
+void frmTarabeadResult::SetReading(result::Reading reading) {
+    reading_ = std::move(reading);
+    heading_ = result::HeadingOf(reading_);
+    const QString text = heading_.Lines.join(QLatin1Char('\n'));
     lblReading->setText(text);
     // Screen readers announce the name, then the line itself as the description.
     lblReading->setAccessibleDescription(text);
@@ -238,7 +238,7 @@ void frmTarabeadResult::mnuBack_Click() { cmdBack_Click(); }
 void frmTarabeadResult::cmdSave_Click() {
     const QString path =
         ChooseSaveName(QStringLiteral("Tarabead (*.tbx)"), QStringLiteral("tbx"),
-                       result::SuggestedReadingName(shared::NakshatraName, heading_.PersonName,
+                       result::SuggestedReadingName(reading_.NakshatraName, heading_.PersonName,
                                                     QStringLiteral("tbx")));
     if (path.isEmpty()) return;
 
@@ -249,9 +249,9 @@ void frmTarabeadResult::cmdSave_Click() {
     // replaced; a named pipe would keep the window waiting for a reader.
     // A reading made from birth details keeps them after the first line; one opened from a
     // one-line file is saved as that one line.
-    const std::string bytes = heading_.Birth
-                                  ? result::ReadingFileBytes(shared::NakshatraName, *heading_.Birth)
-                                  : result::ReadingFileBytes(shared::NakshatraName);
+    const std::string bytes =
+        reading_.Birth ? result::ReadingFileBytes(reading_.NakshatraName, *reading_.Birth)
+                       : result::ReadingFileBytes(reading_.NakshatraName);
     std::string reason;
     if (!files::WriteWholeFile(QFile::encodeName(path).toStdString(), bytes,
                                files::SpecialTarget::Refuse, reason)) {
@@ -299,7 +299,7 @@ QString frmTarabeadResult::ChooseSaveName(const QString& nameFilter, const QStri
 void frmTarabeadResult::mnuOpen_Click() { emit OpenRequested(); }
 
 void frmTarabeadResult::PreparePrinter(QPrinter& printer) const {
-    printer.setDocName(result::ReadingTitle(shared::NakshatraName, heading_.PersonName));
+    printer.setDocName(result::ReadingTitle(reading_.NakshatraName, heading_.PersonName));
     result::SetReadingMargins(printer);
 }
 
@@ -307,7 +307,7 @@ void frmTarabeadResult::mnuPrintPreview_Click() {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     Dialogs().ShowPrintPreview(this, printer, [this](QPrinter& target) {
-        result::PrintReading(shared::NakshatraName, heading_, target);
+        result::PrintReading(reading_.NakshatraName, heading_, target);
     });
 }
 
@@ -315,16 +315,16 @@ void frmTarabeadResult::mnuPrint_Click() {
     QPrinter printer(QPrinter::HighResolution);
     PreparePrinter(printer);
     if (!Dialogs().SetUpPrinter(this, printer)) return;
-    result::PrintReading(shared::NakshatraName, heading_, printer);
+    result::PrintReading(reading_.NakshatraName, heading_, printer);
 }
 
 void frmTarabeadResult::mnuExportPdf_Click() {
     const QString path =
         ChooseSaveName(QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"),
-                       result::SuggestedPdfName(shared::NakshatraName, heading_.PersonName));
+                       result::SuggestedPdfName(reading_.NakshatraName, heading_.PersonName));
     if (path.isEmpty()) return;
     QString error;
-    if (!result::ExportReadingPdf(shared::NakshatraName, heading_, path, error)) {
+    if (!result::ExportReadingPdf(reading_.NakshatraName, heading_, path, error)) {
         ShowMessage(this,
                     QStringLiteral("The PDF could not be written to %1.\n%2")
                         .arg(QDir::toNativeSeparators(path), error),

@@ -34,10 +34,12 @@ class frmTarabeadResult : public help::HelpMenuWindow,
 
     std::array<QTextEdit*, 2> RTB{};
 
-    /// The lines above the tabs, and at the top of the printed reading, that say whose reading
-    /// this is and how sure its nakshatra is; no lines hide the line. The person's name goes into
-    /// the PDF's title.
-    void SetReadingHeading(const result::ReadingHeading& heading);
+    /// The reading this window shows, kept for its heading line, Save, Print and PDF. The lines
+    /// above the tabs, and at the top of the printed reading, say whose reading this is and how
+    /// sure its nakshatra is; no lines hide the line. The person's name goes into the PDF's title.
+    /// The report builders write the reports of its NakshatraName.
+    void SetReading(result::Reading reading);
+    const result::Reading& ShownReading() const { return reading_; }
     const result::ReadingHeading& Heading() const { return heading_; }
 
     /// Ends the reports once the builders have written both: the Rudraksha report closes with
@@ -101,6 +103,7 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     void PreparePrinter(QPrinter& printer) const;
 
     std::array<std::unique_ptr<reports::QtReportWriter>, 2> writers_;
+    result::Reading reading_;
     result::ReadingHeading heading_;
     bool unloadingByBack_ = false;
     static QPointer<frmTarabeadResult> instance_;

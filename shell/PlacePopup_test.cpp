@@ -9,7 +9,6 @@
 #include <optional>
 
 #include "result/frmTarabeadResult.h"
-#include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
@@ -60,7 +59,6 @@ class PlacePopupTest : public QObject {
         main_ = std::make_unique<frmMain>();
         main_->show();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
-        shared::NakshatraName.clear();
     }
 
     void cleanup() {
@@ -107,7 +105,8 @@ class PlacePopupTest : public QObject {
         main_->cmdCalculate->setFocus();
         QTest::keyClick(main_->cmdCalculate, Qt::Key_Space);
         QVERIFY(dialogs_.Messages.empty());
-        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+        QVERIFY(frmTarabeadResult::Loaded());
+        QCOMPARE(frmTarabeadResult::Loaded()->ShownReading().NakshatraName, std::string("Pushya"));
     }
 
     void theProposalFollowsTheDateAndTheLineSaysWhatTheClocksWere() {

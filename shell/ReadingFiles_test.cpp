@@ -26,7 +26,6 @@
 #include "result/core/modRTB.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/core/FileOutput.h"
-#include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/WebSearch.h"
@@ -89,8 +88,14 @@ class ReadingFilesTest : public QObject {
         Result()->cmdSave->click();
     }
 
+    // The name and birth details of the reading on screen; nothing without one.
+    std::string ShownName() { return Result() ? Result()->ShownReading().NakshatraName : ""; }
+    BirthDetails ShownDetails() {
+        if (!Result() || !Result()->ShownReading().Birth) return {};
+        return Result()->ShownReading().Birth->BirthDetails;
+    }
+
     void ShowReadingOf(const char* name) {
-        shared::NakshatraName = name;
         WriteFile(Path("shown.tbx"), QByteArray(result::ReadingFileBytes(name).c_str()));
         Open(Path("shown.tbx"));
         dialogs_.Clear();
@@ -111,8 +116,6 @@ class ReadingFilesTest : public QObject {
         main_->show();
         dir_ = std::make_unique<QTemporaryDir>();
         settings_.emplace();
-        shared::BirthDetails = {};
-        shared::NakshatraName.clear();
     }
 
     void cleanup() {
@@ -152,8 +155,8 @@ class ReadingFilesTest : public QObject {
         TypeExampleA();
         main_->cmdCalculate->click();
         QVERIFY(dialogs_.Messages.empty());
-        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
-        const BirthDetails& b = shared::BirthDetails;
+        QCOMPARE(ShownName(), std::string("Pushya"));
+        const BirthDetails& b = ShownDetails();
         QCOMPARE(b.Day, 15);
         QCOMPARE(b.Month, 8);
         QCOMPARE(b.Year, 1947);
@@ -168,7 +171,6 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(Result()->TS->currentIndex(), 0);
         QVERIFY(Result()->RTB[0]->toPlainText().contains(QStringLiteral("Ruling Planet\nSaturn")));
         QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("SEVEN MUKHI RUDRAKSHA")));
-        QCOMPARE(modTarabead::RecommendedMukhis, std::vector<int>{7});
     }
 
     // The line above the tabs: whose reading, where the Moon stood, and when it entered and left
@@ -233,7 +235,7 @@ class ReadingFilesTest : public QObject {
         main_->cboMinute->setCurrentIndex(minute);
         main_->cmdCalculate->click();
         QVERIFY(dialogs_.Messages.empty());
-        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+        QCOMPARE(ShownName(), std::string("Pushya"));
 
         QLabel* line = Result()->lblReading;
         QStringList expected{identity};
@@ -267,20 +269,18 @@ class ReadingFilesTest : public QObject {
     void theMenuItemDoesWhatTheButtonDoes() {
         TypeExampleA();
         main_->mnuCalculate->trigger();
-        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+        QCOMPARE(ShownName(), std::string("Pushya"));
         QVERIFY(Result());
     }
 
     void aRefusedRequestChangesNothing() {
         TypeExampleA();
         main_->cmdCalculate->click();
-        const BirthDetails before = shared::BirthDetails;
         Result()->cmdBack_Click();
         main_->cboYear->setCurrentText(QStringLiteral("2001"));
         main_->txtCountry->clear();
         main_->cmdCalculate->click();
         QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Enter Your Country name"});
-        QVERIFY(shared::BirthDetails == before);
         QVERIFY(Result() == nullptr);
         QVERIFY(main_->isVisible());
     }
@@ -303,7 +303,7 @@ class ReadingFilesTest : public QObject {
         main_->optLong[1]->setChecked(true);
         main_->chkDST->setChecked(true);
         main_->cmdCalculate->click();
-        QCOMPARE(shared::NakshatraName, std::string("Hasta"));
+        QCOMPARE(ShownName(), std::string("Hasta"));
         QCOMPARE(Result()->TS->currentIndex(), 0);
         QVERIFY(!Result()->RTB[0]->toPlainText().contains(QStringLiteral("Saturn\n")));
         QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("TWO MUKHI RUDRAKSHA")));
@@ -323,11 +323,10 @@ class ReadingFilesTest : public QObject {
 
         Result()->TS->setCurrentIndex(1);
         Result()->cmdBack_Click();
-        shared::NakshatraName = "Ashwini";
         Open(Path("mine.tbx"));
         QCOMPARE(dialogs_.FileDialogs.back().Request.Title,
                  QStringLiteral("Select the source file"));
-        QCOMPARE(shared::NakshatraName, std::string("Revati"));
+        QCOMPARE(ShownName(), std::string("Revati"));
         QCOMPARE(Result()->TS->currentIndex(), 0);
         QCOMPARE(Result()->RTB[0]->toPlainText(), nakshatra);
         QCOMPARE(Result()->RTB[1]->toPlainText(), rudraksha);
@@ -351,20 +350,18 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(saved->PersonName, std::string("Asha Rao"));
         QCOMPARE(saved->ZoneRow, 34);
         QCOMPARE(saved->City, std::string("Delhi"));
-        QVERIFY(saved->Details == shared::BirthDetails);
+        QVERIFY(saved->BirthDetails == ShownDetails());
 
         // A restart: a fresh main window with empty fields, nothing kept in memory.
         Result()->cmdBack_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         main_ = std::make_unique<frmMain>();
         main_->show();
-        shared::BirthDetails = {};
-        shared::NakshatraName.clear();
         Open(Path("asha.tbx"));
         QVERIFY(dialogs_.Messages.empty());
         QCOMPARE(Result()->Heading().Lines, lines);
         QCOMPARE(Result()->Heading().PersonName, QStringLiteral("Asha Rao"));
-        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+        QCOMPARE(ShownName(), std::string("Pushya"));
 
         Result()->cmdBack_Click();
         QVERIFY(main_->isVisible());
@@ -401,7 +398,7 @@ class ReadingFilesTest : public QObject {
         result::SavedBirth birth;
         birth.PersonName = "Asha";
         birth.ZoneRow = 34;
-        BirthDetails& b = birth.Details;  // Example A: Delhi, 15 August 1947, 00:00, IST
+        BirthDetails& b = birth.BirthDetails;  // Example A: Delhi, 15 August 1947, 00:00, IST
         b.Day = 15;
         b.Month = 8;
         b.Year = 1947;
@@ -416,7 +413,7 @@ class ReadingFilesTest : public QObject {
                   QByteArray::fromStdString(result::ReadingFileBytes("Revati", birth)));
         Open(Path("edited.tbx"));
         QVERIFY(dialogs_.Messages.empty());
-        QCOMPARE(shared::NakshatraName, std::string("Revati"));
+        QCOMPARE(ShownName(), std::string("Revati"));
         QVERIFY(Result()->RTB[0]->toPlainText().contains(QStringLiteral("Revati")));
         const QStringList lines = Result()->Heading().Lines;
         QVERIFY(lines.front().contains(QStringLiteral("Pushya")));
@@ -497,8 +494,8 @@ class ReadingFilesTest : public QObject {
                  QStringLiteral("Universal Time: 21 January 1990, 14:36"));
 
         main_->cmdCalculate->click();
-        QVERIFY(shared::BirthDetails.ExactOffset);
-        QCOMPARE(shared::BirthDetails.ExactOffsetSeconds, 5 * 3600 + 45 * 60);
+        QVERIFY(ShownDetails().ExactOffset);
+        QCOMPARE(ShownDetails().ExactOffsetSeconds, 5 * 3600 + 45 * 60);
         Save(Path("kathmandu.tbx"));
         const auto saved =
             result::SavedBirthFromReadingFile(ReadFile(Path("kathmandu.tbx")).toStdString());
@@ -506,7 +503,7 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(saved->ZoneRow, -1);
         QCOMPARE(saved->AtlasPlace, std::string("Kathmandu, Bagmati Province, Nepal"));
         QCOMPARE(saved->TimeZone, std::string("Asia/Kathmandu"));
-        QVERIFY(saved->Details.ExactOffset);
+        QVERIFY(saved->BirthDetails.ExactOffset);
         const QStringList lines = Result()->Heading().Lines;
 
         // Reopened in a fresh window: the same offset, line and reading.
@@ -528,8 +525,8 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(main_->lblUniversalTime->text(),
                  QStringLiteral("Universal Time: 21 January 1990, 14:51"));
         main_->cmdCalculate->click();
-        QVERIFY(!shared::BirthDetails.ExactOffset);
-        QCOMPARE(shared::BirthDetails.ZoneMinutes, 30);
+        QVERIFY(!ShownDetails().ExactOffset);
+        QCOMPARE(ShownDetails().ZoneMinutes, 30);
 
         // So does the daylight-saving box ticked by hand: Indian Time an hour ahead.
         Result()->cmdBack_Click();
@@ -584,7 +581,6 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(dialogs_.Messages[0].Icon, MessageIcon::Critical);
         QCOMPARE(dialogs_.Messages[0].Title, QStringLiteral("Tarabead"));
         QVERIFY(Result() == nullptr);
-        QCOMPARE(shared::NakshatraName, std::string());
     }
 
     // Only the first line counts; a file whose first line names none of the 27 nakshatras is
@@ -603,18 +599,16 @@ class ReadingFilesTest : public QObject {
     void onlyTheFirstLineCountsAndItMustNameANakshatra() {
         QFETCH(QByteArray, content);
         QFETCH(QString, name);
-        shared::NakshatraName = "Ashwini";
         WriteFile(Path("any.tbx"), content);
         Open(Path("any.tbx"));
         if (name.isEmpty()) {
             QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
             QVERIFY(!Result());
             QVERIFY(main_->isVisible());
-            QCOMPARE(shared::NakshatraName, std::string("Ashwini"));
         } else {
             QVERIFY(dialogs_.Messages.empty());
             QVERIFY(Result() && Result()->isVisible());
-            QCOMPARE(QString::fromStdString(shared::NakshatraName), name);
+            QCOMPARE(QString::fromStdString(ShownName()), name);
             QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
         }
     }
@@ -661,7 +655,7 @@ class ReadingFilesTest : public QObject {
         main_->ShowHandedOverReading(Path("plain.tbx"));
         QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
         QCOMPARE(Result(), first.data());
-        QCOMPARE(shared::NakshatraName, std::string("Hasta"));
+        QCOMPARE(ShownName(), std::string("Hasta"));
 
         first->TS->setCurrentIndex(1);
         main_->ShowHandedOverReading(Path("next.tbx"));
@@ -669,7 +663,7 @@ class ReadingFilesTest : public QObject {
         QVERIFY(first.isNull());
         QVERIFY(Result() && Result()->isVisible());
         QCOMPARE(Result()->TS->currentIndex(), 0);
-        QCOMPARE(shared::NakshatraName, std::string("Revati"));
+        QCOMPARE(ShownName(), std::string("Revati"));
         QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
         QVERIFY(!main_->isVisible());
         Result()->cmdBack->click();
@@ -695,9 +689,9 @@ class ReadingFilesTest : public QObject {
         main_->ShowHandedOverReading(Path("empty.tbx"));
         QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
         QVERIFY(ownerOutlivedItsBox);
-        QCOMPARE(shared::NakshatraName, std::string("Hasta"));
+        QCOMPARE(ShownName(), std::string("Hasta"));
         // Box closed: the waiting reading comes.
-        QTRY_COMPARE(shared::NakshatraName, std::string("Revati"));
+        QTRY_COMPARE(ShownName(), std::string("Revati"));
         QVERIFY(Result() && Result()->isVisible());
         QVERIFY(Result()->RTB[1]->toPlainText().contains(QStringLiteral("FOUR MUKHI")));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -724,10 +718,8 @@ class ReadingFilesTest : public QObject {
         TypeExampleA();
         main_->cmdCalculate->click();
         Result()->cmdBack_Click();
-        const BirthDetails before = shared::BirthDetails;
         WriteFile(Path("r.tbx"), QByteArray(result::ReadingFileBytes("Revati").c_str()));
         Open(Path("r.tbx"));
-        QVERIFY(shared::BirthDetails == before);
         QCOMPARE(main_->txtName->text(), QStringLiteral("Asha"));
         QCOMPARE(main_->cboYear->currentText(), QStringLiteral("1947"));
         QCOMPARE(main_->cboTimeZone->currentIndex(), 34);
@@ -936,7 +928,7 @@ class ReadingFilesTest : public QObject {
         TypeExampleA();
         main_->chkDST->setChecked(false);
         main_->cmdCalculate->click();
-        QCOMPARE(shared::NakshatraName, std::string("Pushya"));
+        QCOMPARE(ShownName(), std::string("Pushya"));
     }
 };
 

@@ -33,7 +33,6 @@
 #include "result/core/ReadingFileReader.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/PlacePopup.h"
-#include "shell/core/ModuleState.h"
 #include "shell/core/Version.h"
 #include "shell/services/DialogService.h"
 #include "shell/services/WebSearch.h"
@@ -484,13 +483,7 @@ void frmMain::cmdCalculate_Click() {
 
 void frmMain::RunReadingRequest() {
     modVedicPlanetPosition::LoadTimeZones();
-    shared::BirthDetails = DetailsFromWindow();
-    modVedicEphemeris::ComputeMoonNakshatra();
-    shared::NakshatraName = modVedicEphemeris::MoonNakshatraName;
-    result::ReadingHeading heading =
-        result::ComputedReadingHeading(shared::BirthDetails, txtName->text(), txtCity->text());
-    heading.Birth = SavedBirthOfWindow();
-    ShowReading(heading);
+    ShowReading(result::ReadingOfRequest(SavedBirthOfWindow()));
 }
 
 namespace {
@@ -541,8 +534,8 @@ QString LettersFor(const std::string& utf8) {
 result::SavedBirth frmMain::SavedBirthOfWindow() const {
     result::SavedBirth birth;
     birth.PersonName = txtName->text().toStdString();
-    birth.Details = DetailsFromWindow();
-    birth.ZoneRow = birth.Details.ExactOffset ? -1 : cboTimeZone->currentIndex();
+    birth.BirthDetails = DetailsFromWindow();
+    birth.ZoneRow = birth.BirthDetails.ExactOffset ? -1 : cboTimeZone->currentIndex();
     birth.City = txtCity->text().toStdString();
     birth.State = txtState->text().toStdString();
     birth.Country = txtCountry->text().toStdString();
@@ -557,7 +550,7 @@ void frmMain::ShowSavedBirth(const result::SavedBirth& birth) {
     // The place chosen before must not propose its zone for the file's date while it is set.
     chosenPlace_.reset();
     exactOffset_.reset();
-    const BirthDetails& b = birth.Details;
+    const BirthDetails& b = birth.BirthDetails;
     txtName->setText(LettersFor(birth.PersonName));
     cboDate->setCurrentIndex(b.Day - 1);
     cboMonth->setCurrentIndex(b.Month - 1);
@@ -725,15 +718,16 @@ void frmMain::UpdateZoneHistoryLine() {
     lblZoneHistory->setAccessibleDescription(line);
 }
 
-void frmMain::ShowReading(const result::ReadingHeading& heading) {
+void frmMain::ShowReading(result::Reading reading) {
     frmTarabeadResult* result = frmTarabeadResult::Instance();
-    result->SetReadingHeading(heading);
+    result->SetReading(std::move(reading));
     connect(result, &frmTarabeadResult::BackRequested, this, &frmMain::ReturnFromReading,
             Qt::UniqueConnection);
     connect(result, &frmTarabeadResult::OpenRequested, this, &frmMain::cmdOpen_Click,
             Qt::UniqueConnection);
-    modNakshatraInformation::BuildNakshatraReport(*result, shared::NakshatraName);
-    modTarabead::BuildRudrakshaReport(*result);
+    const std::string& name = result->ShownReading().NakshatraName;
+    modNakshatraInformation::BuildNakshatraReport(*result, name);
+    modTarabead::BuildRudrakshaReport(*result, name);
     result->FinishReports();
     if (isVisible()) {
         geometryBeforeReading_ = normalGeometry();
@@ -813,16 +807,11 @@ bool frmMain::OpenReadingFile(const QString& path) {
     }
     // A reading already on screen gives way to this one; each reading starts on a fresh window.
     if (shown) shown->DiscardForNextReading();
-    shared::NakshatraName = std::move(content.NakshatraName);
-    if (content.Birth) {
-        // A file that keeps the birth details reads as the request it came from, and Back finds
-        // the details in the fields, ready to be changed and read again.
-        ShowSavedBirth(*content.Birth);
-        shared::BirthDetails = content.Birth->Details;
-        ShowReading(result::SavedReadingHeading(shared::NakshatraName, *content.Birth));
-    } else {
-        ShowReading(result::OpenedReadingHeading(shared::NakshatraName, path));
-    }
+    // A file that keeps the birth details reads as the request it came from, and Back finds
+    // the details in the fields, ready to be changed and read again.
+    if (content.Birth) ShowSavedBirth(*content.Birth);
+    ShowReading(result::ReadingOfFile(std::move(content.NakshatraName), std::move(content.Birth),
+                                      path.toStdString()));
     return true;
 }
 

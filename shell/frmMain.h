@@ -9,6 +9,7 @@
 #include "help/HelpMenuWindow.h"
 #include "places/Atlas.h"
 #include "result/ReadingDocument.h"
+#include "result/core/Reading.h"
 #include "result/core/SavedBirth.h"
 #include "shell/core/BirthDetails.h"
 #include "shell/core/InputRules.h"
@@ -92,10 +93,9 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
 
     /// The reading itself, once the input has passed ValidateInput.
     void RunReadingRequest();
-    /// Writes both reports of the current NakshatraName into the result window under the
-    /// heading's lines that say whose reading it is (its person's name goes into the PDF's title,
-    /// its birth details into a saved file), shows it and hides this window.
-    void ShowReading(const result::ReadingHeading& heading);
+    /// Hands the reading to the result window, writes both reports of its NakshatraName there
+    /// under the lines that say whose reading it is, shows it and hides this window.
+    void ShowReading(result::Reading reading);
     /// The birth details as the window holds them now, for a reading file: the details of
     /// DetailsFromWindow, the zone row (none with an exact offset), the texts, and the atlas
     /// place and its IANA zone while the place chosen from the list stands.

@@ -63,7 +63,7 @@ std::string Coordinate(int degrees, int minutes, char side) {
 }  // namespace
 
 std::string ReadingFileBytes(std::string_view nakshatraName, const SavedBirth& birth) {
-    const BirthDetails& b = birth.Details;
+    const BirthDetails& b = birth.BirthDetails;
     std::string out = ReadingFileBytes(nakshatraName);
     const auto line = [&out](std::string_view key, const std::string& value) {
         out.append(key).append("=").append(OneLine(value)).append(LineEnd);
@@ -102,7 +102,7 @@ std::optional<SavedBirth> SavedBirthFromReadingFile(std::string_view bytes) {
     if (lines.size() < 2 || lines[1] != SavedBirthVersionLine) return std::nullopt;
 
     SavedBirth birth;
-    BirthDetails& b = birth.Details;
+    BirthDetails& b = birth.BirthDetails;
     bool date = false, time = false, zone = false, longitude = false;
     std::optional<bool> dst;
     for (std::size_t i = 2; i < lines.size(); ++i) {

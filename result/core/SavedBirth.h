@@ -36,7 +36,7 @@ struct SavedBirth {
     std::string PersonName;
     /// The numbers as typed, the zone fields those of ZoneRow; with an exact offset,
     /// ExactOffset and ExactOffsetSeconds are set and the zone fields are zero.
-    BirthDetails Details;
+    tarabead::BirthDetails BirthDetails;
     int ZoneRow = -1;  ///< row of the zone list, 0 to 70; -1 with an exact offset
     std::string City, State, Country;
     std::string AtlasPlace;  ///< "Pune, Maharashtra, India" when the atlas gave the place

@@ -12,9 +12,9 @@ namespace {
 SavedBirth ExampleA() {
     SavedBirth a;
     a.PersonName = "Asha Rao";
-    a.Details = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
-    a.Details.LatitudeDegrees = 28;
-    a.Details.LatitudeMinutes = 38;
+    a.BirthDetails = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
+    a.BirthDetails.LatitudeDegrees = 28;
+    a.BirthDetails.LatitudeMinutes = 38;
     a.ZoneRow = 34;  // "Indian Time, IST, +5.3"
     a.City = a.State = "Delhi";
     a.Country = "India";
@@ -28,20 +28,20 @@ SavedBirth ExampleA() {
 TEST(SavedBirth, ComesBackWholeBehindTheOneLineReading) {
     SavedBirth kathmandu;
     kathmandu.PersonName = "Ñandú Þór";  // UTF-8 beyond Latin-1's reach in the first line
-    kathmandu.Details = testing::Birth(21, 1, 1990, 20, 21, 0, 0, 85, 19, true);
-    kathmandu.Details.ExactOffset = true;
-    kathmandu.Details.ExactOffsetSeconds = 5 * 3600 + 45 * 60;
-    kathmandu.Details.ZoneEast = false;
+    kathmandu.BirthDetails = testing::Birth(21, 1, 1990, 20, 21, 0, 0, 85, 19, true);
+    kathmandu.BirthDetails.ExactOffset = true;
+    kathmandu.BirthDetails.ExactOffsetSeconds = 5 * 3600 + 45 * 60;
+    kathmandu.BirthDetails.ZoneEast = false;
     SavedBirth southWest = ExampleA();
-    southWest.Details = testing::Birth(1, 7, 1976, 24, 5, 3, 0, 58, 22, false, true, false);
-    southWest.Details.LatitudeDegrees = 34;
-    southWest.Details.LatitudeMinutes = 36;
-    southWest.Details.LatitudeSouth = true;
+    southWest.BirthDetails = testing::Birth(1, 7, 1976, 24, 5, 3, 0, 58, 22, false, true, false);
+    southWest.BirthDetails.LatitudeDegrees = 34;
+    southWest.BirthDetails.LatitudeMinutes = 36;
+    southWest.BirthDetails.LatitudeSouth = true;
     southWest.ZoneRow = 14;  // "Brazil Zone 2,BZT2,-3.0"
     southWest.AtlasPlace.clear();
     southWest.TimeZone.clear();
     SavedBirth riyadh = kathmandu;
-    riyadh.Details.ExactOffsetSeconds = 3 * 3600 + 6 * 60 + 52;
+    riyadh.BirthDetails.ExactOffsetSeconds = 3 * 3600 + 6 * 60 + 52;
 
     for (const SavedBirth& birth : {ExampleA(), kathmandu, southWest, riyadh}) {
         SCOPED_TRACE(birth.PersonName + " row " + std::to_string(birth.ZoneRow));
@@ -52,12 +52,12 @@ TEST(SavedBirth, ComesBackWholeBehindTheOneLineReading) {
         ASSERT_TRUE(back);
         if (birth.ZoneRow >= 0) {
             // The zone's magnitudes and direction come from the row.
-            EXPECT_EQ(back->Details.ZoneHours, birth.Details.ZoneHours);
-            EXPECT_EQ(back->Details.ZoneEast, birth.Details.ZoneEast);
+            EXPECT_EQ(back->BirthDetails.ZoneHours, birth.BirthDetails.ZoneHours);
+            EXPECT_EQ(back->BirthDetails.ZoneEast, birth.BirthDetails.ZoneEast);
         }
         EXPECT_EQ(*back, birth);
-        EXPECT_EQ(modVedicEphemeris::BirthMomentOf(back->Details).T,
-                  modVedicEphemeris::BirthMomentOf(birth.Details).T);
+        EXPECT_EQ(modVedicEphemeris::BirthMomentOf(back->BirthDetails).T,
+                  modVedicEphemeris::BirthMomentOf(birth.BirthDetails).T);
     }
 }
 

@@ -25,7 +25,6 @@
 
 #include "result/frmTarabeadResult.h"
 #include "shell/Startup.h"
-#include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 #include "shell/services/testing/RecordingDialogService.h"
 
@@ -112,7 +111,7 @@ int main(int argc, char** argv) {
         const tarabead::frmTarabeadResult* shown = tarabead::frmTarabeadResult::Loaded();
         if (shown && shown->isVisible() && shown != lastWindow) {
             Print(QStringLiteral("showing ") +
-                  QString::fromStdString(tarabead::shared::NakshatraName));
+                  QString::fromStdString(shown->ShownReading().NakshatraName));
         }
         lastWindow = shown && shown->isVisible() ? shown : nullptr;
     };

@@ -21,7 +21,6 @@
 #include "reports/ReportBuilders.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/Startup.h"
-#include "shell/core/ModuleState.h"
 #include "shell/frmMain.h"
 
 namespace {
@@ -111,12 +110,13 @@ int main(int argc, char** argv) {
     // Readings opened by name, as from a saved file: one bead (Revati) and three (Krittika), each
     // tab at its top and the Rudraksha tab once more at its first picture.
     for (const char* name : {"Revati", "Krittika"}) {
-        tarabead::shared::NakshatraName = name;
         result->cmdBack_Click();
         QApplication::processEvents();
         result = tarabead::frmTarabeadResult::Instance();
+        result->SetReading(
+            tarabead::result::ReadingOfFile(name, std::nullopt, std::string(name) + ".tbx"));
         tarabead::modNakshatraInformation::BuildNakshatraReport(*result, name);
-        tarabead::modTarabead::BuildRudrakshaReport(*result);
+        tarabead::modTarabead::BuildRudrakshaReport(*result, name);
         result->FinishReports();
         result->show();
         const QString stem = QStringLiteral("reading-%1").arg(QString::fromLatin1(name).toLower());
