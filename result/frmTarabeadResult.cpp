@@ -88,6 +88,12 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
     connect(cmdSave, &QPushButton::clicked, this, &frmTarabeadResult::cmdSave_Click);
     connect(mnuExit, &QAction::triggered, this, &frmTarabeadResult::mnuExit_Click);
     connect(mnuOpen, &QAction::triggered, this, &frmTarabeadResult::mnuOpen_Click);
+    // File > Open Recent, under Open..., read from the settings store each time File opens.
+    mnuOpenRecent = new result::RecentReadingsMenu(this);
+    mnuFile->insertMenu(mnuSave, mnuOpenRecent);
+    connect(mnuFile, &QMenu::aboutToShow, mnuOpenRecent, &result::RecentReadingsMenu::Refresh);
+    connect(mnuOpenRecent, &result::RecentReadingsMenu::ReadingChosen, this,
+            &frmTarabeadResult::OpenRecentRequested);
     connect(mnuSave, &QAction::triggered, this, &frmTarabeadResult::cmdSave_Click);
     connect(mnuPrintPreview, &QAction::triggered, this, &frmTarabeadResult::mnuPrintPreview_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmTarabeadResult::mnuPrint_Click);
@@ -263,10 +269,12 @@ void frmTarabeadResult::cmdSave_Click() {
         return;
     }
     SayWhereSaved(path);
+    result::RememberRecentReading(path, reading_);
 }
 
 void frmTarabeadResult::SayWhereSaved(const QString& path) {
     RememberSaveFolder(path);
+
     statusBar()->showMessage(QStringLiteral("Saved to %1").arg(QDir::toNativeSeparators(path)));
 }
 

@@ -9,6 +9,7 @@
 #include "reports/QtReportWriter.h"
 #include "reports/ReportWriter.h"
 #include "result/ReadingDocument.h"
+#include "result/RecentReadingsMenu.h"
 #include "ui_frmTarabeadResult.h"
 
 class QPrinter;
@@ -58,6 +59,8 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     /// Esc for Back.
     QAction* actNextTab = nullptr;
     QAction* actPreviousTab = nullptr;
+    /// File > Open Recent.
+    result::RecentReadingsMenu* mnuOpenRecent = nullptr;
 
     /// Report box index 0 or 1 for the report builders; null for any other index.
     reports::ReportWriter* Box(int index) override;
@@ -81,6 +84,8 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     /// Open was chosen: the main window asks for a reading file and shows it in place of this
     /// reading, as its own Open does.
     void OpenRequested();
+    /// An entry of File > Open Recent was chosen: the main window opens it as its own list does.
+    void OpenRecentRequested(const QString& path);
 
   protected:
     void closeEvent(QCloseEvent* event) override;

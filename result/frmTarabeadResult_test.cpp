@@ -60,8 +60,9 @@ class frmTarabeadResultTest : public QObject {
         QStringList file, help;
         for (QAction* a : r->mnuFile->actions()) file << (a->isSeparator() ? "-" : a->text());
         for (QAction* a : r->mnuHelp->actions()) help << (a->isSeparator() ? "-" : a->text());
-        QCOMPARE(file, (QStringList{"&Back", "-", "&Open...", "&Save", "-", "Print Pre&view...",
-                                    "&Print...", "&Export as PDF...", "-", "E&xit"}));
+        QCOMPARE(file, (QStringList{"&Back", "-", "&Open...", "Open Re&cent", "&Save", "-",
+                                    "Print Pre&view...", "&Print...", "&Export as PDF...", "-",
+                                    "E&xit"}));
         QCOMPARE(help, (QStringList{"&Online Help", "&Visit Us Online", "-",
                                     "Check for Software &Update", "-", "&About Software"}));
         QVERIFY(r->mnuDonate->menu() == nullptr);

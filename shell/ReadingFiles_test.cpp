@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -786,6 +787,97 @@ class ReadingFilesTest : public QObject {
         QVERIFY(!QFile::exists(Path("gone")));
         QFile::setPermissions(
             Path("ro"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // The entries of a File > Open Recent menu, as it shows them when File opens.
+    static QStringList RecentLabels(result::RecentReadingsMenu* menu) {
+        menu->Refresh();
+        QStringList labels;
+        for (const QAction* action : menu->actions())
+            if (!action->isSeparator()) labels << action->text();
+        return labels;
+    }
+
+    static QAction* RecentEntry(result::RecentReadingsMenu* menu, const QString& label) {
+        menu->Refresh();
+        for (QAction* action : menu->actions())
+            if (action->text() == label) return action;
+        return nullptr;
+    }
+
+    // Saved and opened readings come back through File > Open Recent in both windows, newest
+    // first, named by person, nakshatra and file, also in a later run; choosing one opens it
+    // as File > Open does.
+    void openRecentBringsBackSavedAndOpenedReadings() {
+        QVERIFY(!main_->mnuOpenRecent->menuAction()->isEnabled());  // nothing yet
+        TypeExampleA();
+        main_->txtName->setText(QStringLiteral("Asha & Co"));
+        main_->cmdCalculate->click();
+        Save(Path("asha.tbx"));
+        Result()->cmdBack_Click();
+        WriteFile(Path("hasta.tbx"), QByteArray(result::ReadingFileBytes("Hasta").c_str()));
+        Open(Path("hasta.tbx"));
+        const QStringList expected{QStringLiteral("Hasta \u00B7 hasta.tbx"),
+                                   QStringLiteral("Asha && Co \u00B7 Pushya \u00B7 asha.tbx"),
+                                   QStringLiteral("C&lear List")};
+        QCOMPARE(RecentLabels(Result()->mnuOpenRecent), expected);
+
+        // A later run: a fresh main window reads the same list.
+        Result()->cmdBack_Click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main_ = std::make_unique<frmMain>();
+        main_->show();
+        QCOMPARE(RecentLabels(main_->mnuOpenRecent), expected);
+        QVERIFY(main_->mnuOpenRecent->menuAction()->isEnabled());
+        QAction* asha = RecentEntry(main_->mnuOpenRecent, expected[1]);
+        QVERIFY(asha);
+        QCOMPARE(asha->toolTip(), QDir::toNativeSeparators(Path("asha.tbx")));
+        asha->trigger();
+        QVERIFY(dialogs_.Messages.empty());
+        QCOMPARE(ShownName(), std::string("Pushya"));
+        QCOMPARE(Result()->Heading().PersonName, QStringLiteral("Asha & Co"));
+        QCOMPARE(RecentLabels(main_->mnuOpenRecent)[0], expected[1]);
+
+        // From the result window's own list: the chosen reading takes this one's place.
+        QPointer<frmTarabeadResult> first = Result();
+        RecentEntry(Result()->mnuOpenRecent, QStringLiteral("Hasta \u00B7 hasta.tbx"))->trigger();
+        QVERIFY(Result() && Result() != first.data());
+        QCOMPARE(ShownName(), std::string("Hasta"));
+
+        // Clear List empties it everywhere.
+        RecentEntry(Result()->mnuOpenRecent, QStringLiteral("C&lear List"))->trigger();
+        QCOMPARE(RecentLabels(main_->mnuOpenRecent), QStringList{QStringLiteral("C&lear List")});
+        QVERIFY(!main_->mnuOpenRecent->menuAction()->isEnabled());
+    }
+
+    // A listed file that has gone leaves the list with a note; one that is no longer a reading
+    // gets File > Open's message, and nothing on screen changes.
+    void openRecentTakesGoneFilesOffTheListAndChecksTheRest() {
+        WriteFile(Path("gone.tbx"), QByteArray(result::ReadingFileBytes("Hasta").c_str()));
+        WriteFile(Path("spoilt.tbx"), QByteArray(result::ReadingFileBytes("Revati").c_str()));
+        Open(Path("gone.tbx"));
+        Open(Path("spoilt.tbx"));
+        Result()->cmdBack_Click();
+        QVERIFY(QFile::remove(Path("gone.tbx")));
+        WriteFile(Path("spoilt.tbx"), QByteArray("not a reading\r\n"));
+
+        RecentEntry(main_->mnuOpenRecent, QStringLiteral("Hasta \u00B7 gone.tbx"))->trigger();
+        QCOMPARE(dialogs_.Messages.size(), std::size_t{1});
+        QCOMPARE(dialogs_.Messages[0].Icon, MessageIcon::Information);
+        QCOMPARE(dialogs_.Messages[0].Text,
+                 QDir::toNativeSeparators(Path("gone.tbx")) +
+                     QStringLiteral(" is no longer there, so it has been taken off the list of "
+                                    "recent readings."));
+        QVERIFY(!Result());
+        QCOMPARE(RecentLabels(main_->mnuOpenRecent),
+                 (QStringList{QStringLiteral("Revati \u00B7 spoilt.tbx"),
+                              QStringLiteral("C&lear List")}));
+
+        dialogs_.Clear();
+        RecentEntry(main_->mnuOpenRecent, QStringLiteral("Revati \u00B7 spoilt.tbx"))->trigger();
+        QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
+        QVERIFY(!Result());
+        QVERIFY(main_->isVisible());
     }
 
     // A save or export that fails part-way (a full disk, a quota met only at the flush to the

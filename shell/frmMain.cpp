@@ -30,6 +30,7 @@
 #include "places/ZoneNotes.h"
 #include "reports/ReportBuilders.h"
 #include "result/ReadingDocument.h"
+#include "result/RecentReadingsMenu.h"
 #include "result/core/ReadingFileReader.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/PlacePopup.h"
@@ -138,6 +139,13 @@ frmMain::frmMain(QWidget* parent) : help::HelpMenuWindow(parent) {
     // File > Open... does what "Open Previously Saved Reading" does.
     mnuOpen->setShortcuts(QKeySequence::Open);
     connect(mnuOpen, &QAction::triggered, this, &frmMain::cmdOpen_Click);
+    // File > Open Recent, under Open..., read from the settings store each time File opens.
+    mnuOpenRecent = new result::RecentReadingsMenu(this);
+    const QList<QAction*> fileItems = mnuFile->actions();
+    mnuFile->insertMenu(fileItems.value(fileItems.indexOf(mnuOpen) + 1), mnuOpenRecent);
+    connect(mnuFile, &QMenu::aboutToShow, mnuOpenRecent, &result::RecentReadingsMenu::Refresh);
+    connect(mnuOpenRecent, &result::RecentReadingsMenu::ReadingChosen, this,
+            &frmMain::OpenRecentReading);
     help::PressButtonsWithEnter(*this);
 
     // On a small or highly scaled screen only the form scrolls (the scroll area of the design);
@@ -725,6 +733,8 @@ void frmMain::ShowReading(result::Reading reading) {
             Qt::UniqueConnection);
     connect(result, &frmTarabeadResult::OpenRequested, this, &frmMain::cmdOpen_Click,
             Qt::UniqueConnection);
+    connect(result, &frmTarabeadResult::OpenRecentRequested, this, &frmMain::OpenRecentReading,
+            Qt::UniqueConnection);
     const std::string& name = result->ShownReading().NakshatraName;
     modNakshatraInformation::BuildNakshatraReport(*result, name);
     modTarabead::BuildRudrakshaReport(*result, name);
@@ -812,7 +822,24 @@ bool frmMain::OpenReadingFile(const QString& path) {
     if (content.Birth) ShowSavedBirth(*content.Birth);
     ShowReading(result::ReadingOfFile(std::move(content.NakshatraName), std::move(content.Birth),
                                       path.toStdString()));
+    if (const frmTarabeadResult* opened = frmTarabeadResult::Loaded())
+        result::RememberRecentReading(path, opened->ShownReading());
     return true;
+}
+
+void frmMain::OpenRecentReading(const QString& path) {
+    // A file moved or deleted since it was listed leaves the list with a word on why.
+    if (!QFileInfo::exists(path)) {
+        result::ForgetRecentReading(path);
+        frmTarabeadResult* shown = frmTarabeadResult::Loaded();
+        ShowMessage(shown && shown->isVisible() ? static_cast<QWidget*>(shown) : this,
+                    QStringLiteral("%1 is no longer there, so it has been taken off the list of "
+                                   "recent readings.")
+                        .arg(QDir::toNativeSeparators(path)),
+                    MessageIcon::Information);
+        return;
+    }
+    OpenReadingFile(path);
 }
 
 void frmMain::ShowHandedOverReading(const QString& path) {

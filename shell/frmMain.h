@@ -9,6 +9,7 @@
 #include "help/HelpMenuWindow.h"
 #include "places/Atlas.h"
 #include "result/ReadingDocument.h"
+#include "result/RecentReadingsMenu.h"
 #include "result/core/Reading.h"
 #include "result/core/SavedBirth.h"
 #include "shell/core/BirthDetails.h"
@@ -64,6 +65,12 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     /// A reading file handed over by a later start: replaces any reading on screen, and the
     /// window that shows the outcome comes to the front.
     void ShowHandedOverReading(const QString& path);
+    /// Opens a reading chosen from File > Open Recent as OpenReadingFile does; a file that has
+    /// gone is taken off the list with a note saying so.
+    void OpenRecentReading(const QString& path);
+
+    /// File > Open Recent.
+    result::RecentReadingsMenu* mnuOpenRecent = nullptr;
 
     /// Sizes the window for a screen whose available area is available: as big as its content
     /// asks, but never beyond the screen. The two groups stand side by side, or one above the

@@ -171,7 +171,7 @@ class frmMainTest : public QObject {
                  QStringList({"&File", "&Help", "Donate"}));
         QVERIFY2(!window_->mnuDonate->menu(), "Donate is a menu-bar item without sub-items");
         QCOMPARE(captions(window_->mnuFile->actions()),
-                 QStringList({"Get My &Rasi Chart", "&Open...", "---", "&Exit"}));
+                 QStringList({"Get My &Rasi Chart", "&Open...", "Open Re&cent", "---", "&Exit"}));
         QCOMPARE(captions(window_->mnuHelp->actions()),
                  QStringList({"&Online Help", "&Visit Us Online", "---",
                               "Check for Software &Update", "---", "&About Software"}));
