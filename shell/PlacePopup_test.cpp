@@ -10,16 +10,16 @@
 
 #include "result/frmTarabeadResult.h"
 #include "shell/frmMain.h"
-#include "shell/services/testing/RecordingDialogService.h"
+#include "shell/testing/MainWindowFixture.h"
 
 using namespace tarabead;
 
 class PlacePopupTest : public QObject {
     Q_OBJECT
 
-    testing::RecordingDialogService dialogs_;
-    std::optional<ScopedDialogService> useRecorder_;
-    std::unique_ptr<frmMain> main_;
+    testing::MainWindowFixture window_;
+    testing::RecordingDialogService& dialogs_ = window_.Dialogs;
+    std::unique_ptr<frmMain>& main_ = window_.Main;
 
     QAbstractItemView* Popup() { return main_->placePopup->Completer()->popup(); }
 
@@ -54,19 +54,11 @@ class PlacePopupTest : public QObject {
 
   private slots:
     void init() {
-        dialogs_.Clear();
-        useRecorder_.emplace(dialogs_);
-        main_ = std::make_unique<frmMain>();
-        main_->show();
+        window_.SetUp();
         QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
     }
 
-    void cleanup() {
-        if (frmTarabeadResult::Loaded()) frmTarabeadResult::Loaded()->cmdBack_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main_.reset();
-        useRecorder_.reset();
-    }
+    void cleanup() { window_.TearDown(); }
 
     void exampleAByKeyboardAlone() {
         main_->txtName->setFocus();

@@ -30,16 +30,16 @@
 #include "shell/frmMain.h"
 #include "shell/services/DesktopServices.h"
 #include "shell/services/WebSearch.h"
-#include "shell/services/testing/RecordingDialogService.h"
+#include "shell/testing/MainWindowFixture.h"
 
 using namespace tarabead;
 
 class ReadingFilesTest : public QObject {
     Q_OBJECT
 
-    testing::RecordingDialogService dialogs_;
-    std::optional<ScopedDialogService> useRecorder_;
-    std::unique_ptr<frmMain> main_;
+    testing::MainWindowFixture window_;
+    testing::RecordingDialogService& dialogs_ = window_.Dialogs;
+    std::unique_ptr<frmMain>& main_ = window_.Main;
     QList<QUrl> opened_;
     std::unique_ptr<QTemporaryDir> dir_;
     // Save keeps its folder in the settings store: never the user's own.
@@ -104,27 +104,19 @@ class ReadingFilesTest : public QObject {
 
   private slots:
     void init() {
-        dialogs_.Clear();
-        dialogs_.ChosenFiles.clear();
-        dialogs_.Answers.clear();
-        useRecorder_.emplace(dialogs_);
         opened_.clear();
         SetUrlOpener([this](const QUrl& url) {
             opened_ << url;
             return true;
         });
-        main_ = std::make_unique<frmMain>();
-        main_->show();
+        window_.SetUp();
         dir_ = std::make_unique<QTemporaryDir>();
         settings_.emplace();
     }
 
     void cleanup() {
-        if (Result()) Result()->cmdBack_Click();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main_.reset();
+        window_.TearDown();
         settings_.reset();
-        useRecorder_.reset();
         SetUrlOpener({});
     }
 
