@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "chart/ReadingLines.h"
-#include "places/ZoneRows.h"
 
 namespace tarabead::dasha {
 
@@ -59,7 +58,11 @@ std::string AgeText(double birthT, double T) {
 }
 
 std::string ClockText(int clockOffsetMinutes) {
-    return "UTC" + places::FormatUtcOffset(clockOffsetMinutes * 60);
+    const int minutes = clockOffsetMinutes < 0 ? -clockOffsetMinutes : clockOffsetMinutes;
+    char text[16];
+    std::snprintf(text, sizeof text, "UTC%c%02d:%02d", clockOffsetMinutes < 0 ? '-' : '+',
+                  minutes / 60, minutes % 60);
+    return text;
 }
 
 double DaysPerBirthMinute(const modVedicEphemeris::MoonCertainty& moon) {

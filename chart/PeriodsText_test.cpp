@@ -66,6 +66,8 @@ TEST(PeriodsText, YearsMonthsDaysAndClocks) {
     EXPECT_EQ(ClockText(330), "UTC+05:30");
     EXPECT_EQ(ClockText(-240), "UTC-04:00");
     EXPECT_EQ(ClockText(0), "UTC+00:00");
+    EXPECT_EQ(ClockText(-210), "UTC-03:30");  // Newfoundland
+    EXPECT_EQ(ClockText(345), "UTC+05:45");   // Kathmandu
 }
 
 // The figure under the table against what the ephemeris does: the birth period's start of a birth

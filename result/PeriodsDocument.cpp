@@ -81,9 +81,9 @@ void AppendTable(QTextCursor& cursor, const std::vector<dasha::Period>& periods,
     format.setCellPadding(pointSize * 0.3);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
     format.setColumnWidthConstraints({QTextLength(QTextLength::PercentageLength, 34),
-                                      QTextLength(QTextLength::PercentageLength, 18),
-                                      QTextLength(QTextLength::PercentageLength, 18),
-                                      QTextLength(QTextLength::PercentageLength, 30)});
+                                      QTextLength(QTextLength::PercentageLength, 15),
+                                      QTextLength(QTextLength::PercentageLength, 15),
+                                      QTextLength(QTextLength::PercentageLength, 36)});
     QTextTable* table = cursor.insertTable(static_cast<int>(periods.size()) + 1, 4, format);
     QTextCharFormat bold;
     bold.setFontWeight(QFont::Bold);
@@ -118,6 +118,8 @@ void AppendPeriodsPages(QTextDocument& document, const QStringList& headingLines
     const dasha::BirthBalance balance = dasha::BalanceAtBirth(moon.BirthT, moon.Sidereal);
     const std::vector<dasha::Period> running = dasha::RunningAt(balance, todayT, 2);
     const QTextCharFormat plain;
+    QTextBlockFormat paragraph;
+    paragraph.setBottomMargin(pointSize * 0.3);
     QTextCharFormat italic;
     italic.setFontItalic(true);
 
@@ -126,17 +128,19 @@ void AppendPeriodsPages(QTextDocument& document, const QStringList& headingLines
     AppendTitle(cursor, QStringLiteral("Periods of life (Vimshottari dasha)"), pointSize,
                 headingLines.isEmpty());
     AppendLine(cursor, QStringLiteral("Balance at birth: ") + FromUtf8(dasha::BalanceText(balance)),
-               plain);
-    AppendLine(cursor, FromUtf8(dasha::YearCountingNote), plain);
+               plain, paragraph);
+    AppendLine(cursor, FromUtf8(dasha::YearCountingNote), plain, paragraph);
     AppendLine(cursor,
                QStringLiteral("Dates on the clock of the birth zone (%1).")
                    .arg(FromUtf8(dasha::ClockText(clockOffsetMinutes))),
                plain);
     AppendTable(cursor, dasha::PeriodsOf(balance, 1), running.empty() ? nullptr : &running[0],
                 moon.BirthT, clockOffsetMinutes, pointSize);
-    AppendLine(cursor, FromUtf8(dasha::MinuteShiftLine(moon)), plain);
+    QTextBlockFormat belowTable = paragraph;
+    belowTable.setTopMargin(pointSize * 0.5);
+    AppendLine(cursor, FromUtf8(dasha::MinuteShiftLine(moon)), plain, belowTable);
     const std::string otherLord = dasha::OtherLordLine(moon);
-    if (!otherLord.empty()) AppendLine(cursor, FromUtf8(otherLord), italic);
+    if (!otherLord.empty()) AppendLine(cursor, FromUtf8(otherLord), italic, paragraph);
 
     if (running.empty()) {
         AppendLine(cursor, QStringLiteral("No period of this cycle runs today."), plain);

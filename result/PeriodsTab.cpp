@@ -123,7 +123,8 @@ PeriodsTab::PeriodsTab(QWidget* parent) : QWidget(parent) {
     tvwPeriods->setAlternatingRowColors(true);
     tvwPeriods->setSelectionMode(QAbstractItemView::SingleSelection);
     tvwPeriods->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tvwPeriods->header()->setStretchLastSection(true);
+    // Columns as wide as their text: a narrow window scrolls sideways rather than cut an age.
+    tvwPeriods->header()->setStretchLastSection(false);
     tvwPeriods->setMinimumHeight(tvwPeriods->fontMetrics().height() * 12);
     layout->addWidget(tvwPeriods, 1);
 
