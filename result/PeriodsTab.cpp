@@ -230,6 +230,10 @@ void PeriodsTab::ShowPeriods(const std::optional<modVedicEphemeris::MoonCertaint
     }
     if (current != nullptr) {
         tvwPeriods->setCurrentItem(current);
+        // The running main period at the top where its running part fits below it.
+        QTreeWidgetItem* main = current;
+        while (main->parent() != nullptr) main = main->parent();
+        tvwPeriods->scrollToItem(main, QAbstractItemView::PositionAtTop);
         tvwPeriods->scrollToItem(current);
     } else if (tvwPeriods->topLevelItemCount() > 0) {
         tvwPeriods->setCurrentItem(tvwPeriods->topLevelItem(0));
