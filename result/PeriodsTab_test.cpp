@@ -3,6 +3,7 @@
 #include "result/PeriodsTab.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QStackedWidget>
 #include <QTreeWidget>
@@ -199,6 +200,17 @@ class PeriodsTabTest : public QObject {
 
     // The window's third tab shows the periods handed to it; the keyboard reaches the clock
     // switch and the tree, and every control says what it is.
+    // Without a clock set, today is the system's day, counted as the chart counts instants.
+    void todayFromTheSystemClock() {
+        const QDate date = QDateTime::currentDateTimeUtc().date();
+        const double midnight = DayT(date.year(), date.month(), date.day());
+        const double today = result::PeriodsToday();
+        QVERIFY(today >= midnight);
+        QVERIFY(today < midnight + 1 / 36525.0 + 1e-9);
+        result::SetPeriodsTodayClock([] { return 0.5; });
+        QCOMPARE(result::PeriodsToday(), 0.5);
+    }
+
     void theResultWindowsThirdTab() {
         result::SetPeriodsTodayClock([] { return DayT(2020, 1, 1); });
         frmTarabeadResult* r = frmTarabeadResult::Instance();
