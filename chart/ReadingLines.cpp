@@ -62,15 +62,26 @@ std::string ReadingIdentityLine(std::string_view personName, std::string_view pl
     return line;
 }
 
-std::string ReadingCertaintyLine(const MoonCertainty& moon) {
+NearestCrossing NearestCrossingOf(const MoonCertainty& moon) {
     const long long sinceEntry = std::llround((moon.BirthT - moon.EnteredT) * SecondsPerCentury);
     const long long untilExit = std::llround((moon.LeavesT - moon.BirthT) * SecondsPerCentury);
-    const bool later = untilExit < sinceEntry;
-    const long long gap = later ? untilExit : sinceEntry;
+    NearestCrossing c{};
+    c.Later = untilExit < sinceEntry;
+    c.Seconds = c.Later ? untilExit : sinceEntry;
+    const int k = moon.Position.Nakshatra;
+    c.OtherNakshatra = ((c.Later ? k + 1 : k - 1) % 27 + 27) % 27;
+    c.TooCloseToCall = c.Seconds <= TooCloseSeconds;
+    return c;
+}
+
+std::string ReadingCertaintyLine(const MoonCertainty& moon) {
+    const NearestCrossing crossing = NearestCrossingOf(moon);
+    const bool later = crossing.Later;
+    const long long gap = crossing.Seconds;
     if (gap > CallableSeconds) return {};
 
     const int k = moon.Position.Nakshatra;
-    if (gap <= TooCloseSeconds) {
+    if (crossing.TooCloseToCall) {
         const std::string_view first = NameOf(later ? k : k - 1);
         const std::string_view second = NameOf(later ? k + 1 : k);
         return "The Moon is within 6 minutes of the " + std::string(first) + "\u2013" +
@@ -81,7 +92,7 @@ std::string ReadingCertaintyLine(const MoonCertainty& moon) {
     // less took the branch above, so the count is 7 to 30 and always plural.
     const long long minutes = (gap + 59) / 60;
     return "A birth " + std::to_string(minutes) + " minutes " + (later ? "later" : "earlier") +
-           " would give " + std::string(NameOf(later ? k + 1 : k - 1)) +
+           " would give " + std::string(NameOf(crossing.OtherNakshatra)) +
            ": check the recorded time.";
 }
 

@@ -27,6 +27,15 @@ std::string ReadingIdentityLine(std::string_view personName, std::string_view pl
 /// nakshatras on both sides of the boundary. Otherwise an empty text.
 std::string ReadingCertaintyLine(const MoonCertainty& moon);
 
+/// The crossing nearer the birth, the one a slightly different birth time would pass.
+struct NearestCrossing {
+    bool Later;           ///< the exit (a later birth crosses it), else the entry
+    long long Seconds;    ///< time between the birth and that crossing, whole seconds
+    int OtherNakshatra;   ///< the nakshatra on its far side, 0 to 26
+    bool TooCloseToCall;  ///< within the lunar series' own uncertainty of 6 minutes
+};
+NearestCrossing NearestCrossingOf(const MoonCertainty& moon);
+
 /// The line of a reading opened from a file, which knows only its nakshatra's name:
 /// "Pushya · opened from reading.tbx". A path is shown by its last component only.
 std::string OpenedReadingLine(std::string_view nakshatraName, std::string_view fileName);

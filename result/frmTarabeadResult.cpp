@@ -79,6 +79,9 @@ frmTarabeadResult::frmTarabeadResult(QWidget* parent) : help::HelpMenuWindow(par
     }
     TS->addTab(QStringLiteral("Nakshatra Details"));
     TS->addTab(QStringLiteral("Tarabead Results"));
+    periodsTab = new result::PeriodsTab(frames);
+    frames->addWidget(periodsTab);
+    TS->addTab(QStringLiteral("Periods"));
     TS->setDocumentMode(true);
     TS->setExpanding(false);
 
@@ -229,7 +232,15 @@ void frmTarabeadResult::Form_Load() {
 }
 
 void frmTarabeadResult::TS_Click() {
-    frames->setCurrentWidget(TS->currentIndex() == 0 ? fraNakshatra : fraRudraksha);
+    const std::array<QWidget*, 3> pages{fraNakshatra, fraRudraksha, periodsTab};
+    const int index = TS->currentIndex();
+    if (index >= 0 && index < static_cast<int>(pages.size()))
+        frames->setCurrentWidget(pages[static_cast<std::size_t>(index)]);
+}
+
+void frmTarabeadResult::ShowPeriods(const std::optional<modVedicEphemeris::MoonCertainty>& moon,
+                                    int clockOffsetMinutes) {
+    periodsTab->ShowPeriods(moon, clockOffsetMinutes);
 }
 
 void frmTarabeadResult::cmdBack_Click() {

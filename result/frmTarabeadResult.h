@@ -4,10 +4,13 @@
 #include <QPointer>
 #include <array>
 #include <memory>
+#include <optional>
 
+#include "chart/MoonCertainty.h"
 #include "help/HelpMenuWindow.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReportWriter.h"
+#include "result/PeriodsTab.h"
 #include "result/ReadingDocument.h"
 #include "result/RecentReadingsMenu.h"
 #include "ui_frmTarabeadResult.h"
@@ -18,7 +21,8 @@ class QTextEdit;
 namespace tarabead {
 
 /// One reading on screen: RTB[0] holds the nakshatra report (tab 1, "Nakshatra Details"),
-/// RTB[1] the Rudraksha report (tab 2, "Tarabead Results"). The window exists from the first
+/// RTB[1] the Rudraksha report (tab 2, "Tarabead Results"), periodsTab the periods of life
+/// (tab 3, "Periods"). The window exists from the first
 /// report of a reading until Back or the end of the program; Instance() creates it.
 class frmTarabeadResult : public help::HelpMenuWindow,
                           public Ui::frmTarabeadResult,
@@ -34,6 +38,14 @@ class frmTarabeadResult : public help::HelpMenuWindow,
     ~frmTarabeadResult() override;
 
     std::array<QTextEdit*, 2> RTB{};
+    /// The third tab, "Periods".
+    result::PeriodsTab* periodsTab = nullptr;
+
+    /// The periods of life of the reading in the "Periods" tab (PeriodsTab::ShowPeriods): the
+    /// Moon of the birth and how far the birth's clock ran ahead of Universal Time; nothing for
+    /// a reading without birth details.
+    void ShowPeriods(const std::optional<modVedicEphemeris::MoonCertainty>& moon,
+                     int clockOffsetMinutes);
 
     /// The reading this window shows, kept for its heading line, Save, Print and PDF. The lines
     /// above the tabs, and at the top of the printed reading, say whose reading this is and how

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <QtTest>
 #include <cmath>
 
@@ -44,9 +45,10 @@ class frmTarabeadResultTest : public QObject {
     void controlsCaptionsAndMenus() {
         frmTarabeadResult* r = frmTarabeadResult::Instance();
         QCOMPARE(r->windowTitle(), QStringLiteral("Tarabead v1.20"));
-        QCOMPARE(r->TS->count(), 2);
+        QCOMPARE(r->TS->count(), 3);
         QCOMPARE(r->TS->tabText(0), QStringLiteral("Nakshatra Details"));
         QCOMPARE(r->TS->tabText(1), QStringLiteral("Tarabead Results"));
+        QCOMPARE(r->TS->tabText(2), QStringLiteral("Periods"));
         QCOMPARE(r->cmdSave->text(), QStringLiteral("&Save"));
         QCOMPARE(r->cmdBack->text(), QStringLiteral("&Back"));
         QCOMPARE(r->RTB[0]->objectName(), QStringLiteral("RTB_0"));
@@ -202,26 +204,34 @@ class frmTarabeadResultTest : public QObject {
         // Shift+Tab reaches a widget as Backtab, as the platform sends it.
         const Step steps[] = {
             {Qt::Key_Tab, Qt::ControlModifier, 1},
+            {Qt::Key_Tab, Qt::ControlModifier, 2},
             {Qt::Key_Tab, Qt::ControlModifier, 0},
             {Qt::Key_PageDown, Qt::ControlModifier, 1},
-            {Qt::Key_PageDown, Qt::ControlModifier, 0},
+            {Qt::Key_PageDown, Qt::ControlModifier, 2},
             {Qt::Key_PageUp, Qt::ControlModifier, 1},
             {Qt::Key_PageUp, Qt::ControlModifier, 0},
+            {Qt::Key_PageUp, Qt::ControlModifier, 2},
             {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
             {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 0},
+            {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+            {Qt::Key_Tab, Qt::ControlModifier, 0},
         };
+        const std::array<QWidget*, 3> pages{r->fraNakshatra, r->fraRudraksha, r->periodsTab};
         for (const Step& step : steps) {
-            QWidget* target = focus == "report"
-                                  ? r->RTB[static_cast<std::size_t>(r->TS->currentIndex())]
-                              : focus == "TS" ? static_cast<QWidget*>(r->TS)
-                                              : r->cmdBack;
+            // On the periods tab the list of periods stands for the report.
+            QWidget* report = r->TS->currentIndex() == 2
+                                  ? static_cast<QWidget*>(r->periodsTab->tvwPeriods)
+                                  : r->RTB[static_cast<std::size_t>(r->TS->currentIndex())];
+            QWidget* target = focus == "report" ? report
+                              : focus == "TS"   ? static_cast<QWidget*>(r->TS)
+                                                : r->cmdBack;
             target->setFocus();
             QCOMPARE(QApplication::focusWidget(), target);
             QTest::keyClick(target, step.key, step.modifiers);
             QCOMPARE(r->TS->currentIndex(), step.tab);
-            QCOMPARE(r->frames->currentWidget(), step.tab == 0 ? r->fraNakshatra : r->fraRudraksha);
+            QCOMPARE(r->frames->currentWidget(), pages[static_cast<std::size_t>(step.tab)]);
         }
-        QCOMPARE(clicks.count(), 8);  // one tab change per key, no more
+        QCOMPARE(clicks.count(), 12);  // one tab change per key, no more
         QCOMPARE(r->RTB[0]->toHtml(), nakshatra);
         QCOMPARE(r->RTB[1]->toHtml(), rudraksha);
     }
