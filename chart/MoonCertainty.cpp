@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "chart/UniversalMoment.h"
+#include "shell/core/FloorDivision.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -112,8 +113,6 @@ BoundaryCrossing SearchCrossing(double T, double offset, int boundary) {
     result.T = x;
     return result;
 }
-
-long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "chart/modVedicEphemeris.h"
 #include "shell/core/CalendarCheck.h"
+#include "shell/core/FloorDivision.h"
 #include "shell/core/InputRules.h"
 
 namespace tarabead {
@@ -36,7 +37,7 @@ CivilMoment UniversalMomentOf(const BirthDetails& details) {
     // UT is local time plus or minus whole hours and half hours, so it is a whole number of
     // minutes; rounding only removes the binary representation's last bits.
     long minutes = std::lround(ut * 60);
-    long dayOffset = minutes >= 0 ? minutes / 1440 : -((-minutes + 1439) / 1440);
+    const long dayOffset = static_cast<long>(FloorDiv(minutes, 1440));
     minutes -= dayOffset * 1440;
     const double jdn =
         modVedicEphemeris::JulianDayNumber(details.Month, details.Day, details.Year) + dayOffset;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chart/Sines.h"
+#include "shell/core/FloorDivision.h"
 #include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicEphemeris {
@@ -205,15 +206,11 @@ double WrapLongitude(double lambda) {
 // correction after the reform. Every quantity is a whole number well below 2^53, so whole-number
 // arithmetic with floor division gives the same value as floors of double quotients would.
 double JulianDayNumber(int month, int day, int year) {
-    const auto floorDiv = [](long long n, long long d) {
-        const long long q = n / d;
-        return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
-    };
     const long long a = (year + 4800LL) * 12 + month - 3;
-    const long long r = a - 12 * floorDiv(a, 12);
-    long long j = floorDiv(2 * r + 7 + 365 * a, 12) + day + floorDiv(a, 48) - 32083;
+    const long long r = a - 12 * FloorDiv(a, 12);
+    long long j = FloorDiv(2 * r + 7 + 365 * a, 12) + day + FloorDiv(a, 48) - 32083;
     if (j > LastJulianCalendarDayNumber) {
-        j = j + floorDiv(a, 4800) - floorDiv(a, 1200) + 38;
+        j = j + FloorDiv(a, 4800) - FloorDiv(a, 1200) + 38;
     }
     return static_cast<double>(j);
 }
