@@ -3,8 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/UniversalMoment.h"
-#include "shell/core/FloorDivision.h"
+#include "chart/CivilMoment.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -164,23 +163,8 @@ MoonCertainty MoonCertaintyAt(double T) {
     return c;
 }
 
-CivilInstant CivilInstantOf(double T, int clockOffsetMinutes) {
-    // Whole seconds from J2000.0 (noon of 1 January 2000), then from that day's midnight.
-    const long long seconds =
-        std::llround(T * SecondsPerCentury) + 43200LL + 60LL * clockOffsetMinutes;
-    const long long days = FloorDiv(seconds, 86400);
-    const long long ofDay = seconds - days * 86400;
-    // 1 January 2000 is Julian day number 2451545.
-    const CivilMoment date = CivilDateOfJulianDay(static_cast<long>(2451545 + days));
-    CivilInstant c{date.Year, date.Month, date.Day, 0, 0, 0};
-    c.Hour = static_cast<int>(ofDay / 3600);
-    c.Minute = static_cast<int>(ofDay % 3600 / 60);
-    c.Second = static_cast<int>(ofDay % 60);
-    return c;
-}
-
 std::string IsoUtcText(double T) {
-    const CivilInstant c = CivilInstantOf(T);
+    const CivilMoment c = CivilMomentOf(T);
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.Year, c.Month, c.Day,
                   c.Hour, c.Minute, c.Second);

@@ -72,16 +72,6 @@ struct MoonCertainty {
 /// Position and crossings of the Moon at the birth moment T (BirthMomentOf(details).T).
 MoonCertainty MoonCertaintyAt(double T);
 
-/// A civil date and clock time to the second, Gregorian calendar.
-struct CivilInstant {
-    int Year, Month, Day, Hour, Minute, Second;
-    friend bool operator==(const CivilInstant&, const CivilInstant&) = default;
-};
-
-/// The civil date and time of T on a clock that runs clockOffsetMinutes ahead of Universal Time
-/// (0 for Universal Time itself), rounded to the nearest second.
-CivilInstant CivilInstantOf(double T, int clockOffsetMinutes = 0);
-
 /// T as ISO 8601 Universal Time to the second: "1947-08-14T17:27:31Z".
 std::string IsoUtcText(double T);
 

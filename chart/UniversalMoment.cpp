@@ -10,21 +10,6 @@
 
 namespace tarabead {
 
-// Fliegel and Van Flandern's integer algorithm (Communications of the ACM 11, 1968, p. 657).
-CivilMoment CivilDateOfJulianDay(long jdn) {
-    long l = jdn + 68569;
-    const long n = 4 * l / 146097;
-    l = l - (146097 * n + 3) / 4;
-    const long i = 4000 * (l + 1) / 1461001;
-    l = l - 1461 * i / 4 + 31;
-    const long j = 80 * l / 2447;
-    const long day = l - 2447 * j / 80;
-    l = j / 11;
-    const long month = j + 2 - 12 * l;
-    const long year = 100 * (n - 49) + i + l;
-    return {static_cast<int>(year), static_cast<int>(month), static_cast<int>(day), 0, 0};
-}
-
 std::string DateAndClockText(int year, int month, int day, int hour, int minute) {
     char clock[8];
     std::snprintf(clock, sizeof clock, "%02d:%02d", hour, minute);
