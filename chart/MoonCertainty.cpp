@@ -174,10 +174,9 @@ std::string IsoUtcText(double T) {
 int ClockOffsetMinutes(const BirthDetails& details) {
     if (details.ExactOffset)
         return static_cast<int>(std::lround(details.ExactOffsetSeconds / 60.0));
-    // Clock time minus Universal Time; both are whole minutes, so rounding only removes the
-    // binary representation's last bits.
-    const double local = details.Hour + details.Minute / 60.0;
-    return static_cast<int>(std::lround((local - BirthMomentOf(details).UT) * 60));
+    // Rows and the daylight-saving hour are whole minutes, so rounding only removes the binary
+    // representation's last bits.
+    return static_cast<int>(std::lround(ClockHoursAhead(details) * 60));
 }
 
 }  // namespace tarabead::modVedicEphemeris

@@ -75,8 +75,8 @@ MoonCertainty MoonCertaintyAt(double T);
 /// T as ISO 8601 Universal Time to the second: "1947-08-14T17:27:31Z".
 std::string IsoUtcText(double T);
 
-/// How far the birth's clock ran ahead of Universal Time, in minutes (negative west of Greenwich):
-/// the zone and the daylight-saving hour applied in the same direction as BirthMomentOf.
+/// How far the birth's clock ran ahead of Universal Time, in whole minutes (negative west of
+/// Greenwich): ClockHoursAhead, the zone and daylight-saving hour that BirthMomentOf applies.
 int ClockOffsetMinutes(const BirthDetails& details);
 
 }  // namespace tarabead::modVedicEphemeris

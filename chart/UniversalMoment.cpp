@@ -46,9 +46,7 @@ std::string UniversalMomentText(const BirthDetails& details) {
 
 std::string ZoneDistanceNote(const BirthDetails& details) {
     // Both in hours east of Greenwich.
-    const double zone = details.ExactOffset ? details.ExactOffsetSeconds / 3600.0
-                                            : (details.ZoneHours + details.ZoneMinutes / 60.0) *
-                                                  (details.ZoneEast ? 1 : -1);
+    const double zone = ClockHoursAhead(details, false);
     const double solar = -SignedLongitude(details) / 15;
     if (std::fabs(zone - solar) <= 3) return {};
     return "This zone is more than 3 hours away from the longitude's own time; please check the "

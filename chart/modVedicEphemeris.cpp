@@ -241,9 +241,10 @@ double Ayanamsa(double T) {
 }
 
 BirthMoment BirthMomentOf(const BirthDetails& details) {
-    // The zone row's own direction decides: a zone ahead of Universal Time is subtracted, one
-    // behind it added. Daylight saving puts the clock one hour further ahead, so it always makes
-    // the birth moment one hour earlier. The longitude plays no part in Universal Time.
+    // UT is the clock time minus ClockHoursAhead: the zone row's own direction decides, a zone
+    // ahead of Universal Time is subtracted, one behind it added. Daylight saving puts the clock
+    // one hour further ahead, so it always makes the birth moment one hour earlier. The longitude
+    // plays no part in Universal Time.
     BirthMoment m;
     m.JDN = JulianDayNumber(details.Month, details.Day, details.Year);
     if (details.ExactOffset) {
@@ -252,10 +253,7 @@ BirthMoment BirthMomentOf(const BirthDetails& details) {
         m.UT = (details.Hour * 3600 + details.Minute * 60 - details.ExactOffsetSeconds) / 3600.0;
     } else {
         const double local = details.Hour + details.Minute / 60.0;
-        double zone = details.ZoneHours + details.ZoneMinutes / 60.0;
-        const bool east = details.ZoneEast;
-        if (details.DaylightSaving) zone = east ? zone + 1 : zone - 1;
-        m.UT = east ? local - zone : local + zone;
+        m.UT = local - ClockHoursAhead(details);
     }
     // The civil date's day number counts from noon, hence the half day.
     m.T = ((m.JDN - J2000JulianDay) + m.UT / 24 - 0.5) / DaysPerJulianCentury;
