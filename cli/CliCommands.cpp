@@ -90,11 +90,7 @@ BirthDetails BirthFromNumbers(int day, int month, int year, int hour, int minute
     b.Year = static_cast<std::int16_t>(year);
     b.Hour = static_cast<std::int16_t>(hour);
     b.Minute = static_cast<std::int16_t>(minute);
-    const zones::ZoneMagnitude magnitude = zones::ZoneMagnitudeOf(row.Hours, row.Minutes);
-    b.ZoneHours = magnitude.Hours;
-    b.ZoneMinutes = magnitude.Minutes;
-    // The list counts hours behind Universal Time as positive: a negative row is east.
-    b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
+    zones::ApplyZoneRow(b, row.Hours, row.Minutes);
     b.LongitudeDegrees = static_cast<std::int16_t>(lonDeg);
     b.LongitudeMinutes = static_cast<std::int16_t>(lonMin);
     b.LongitudeEast = east;

@@ -86,9 +86,11 @@ static_assert(kRows[34].Hours == -5 && kRows[34].Minutes == -30, "Indian Time is
 
 std::span<const TimeZoneRow, TimeZoneCount> TimeZoneTable() { return kRows; }
 
-ZoneMagnitude ZoneMagnitudeOf(std::int16_t rowHours, std::int16_t rowMinutes) {
-    return {static_cast<std::int16_t>(rowHours < 0 ? -rowHours : rowHours),
-            static_cast<std::int16_t>(rowMinutes < 0 ? -rowMinutes : rowMinutes)};
+void ApplyZoneRow(BirthDetails& details, std::int16_t rowHours, std::int16_t rowMinutes) {
+    details.ZoneHours = static_cast<std::int16_t>(rowHours < 0 ? -rowHours : rowHours);
+    details.ZoneMinutes = static_cast<std::int16_t>(rowMinutes < 0 ? -rowMinutes : rowMinutes);
+    // The list counts hours behind Universal Time as positive: a negative row is east.
+    details.ZoneEast = rowHours < 0 || rowMinutes < 0;
 }
 
 void LoadTimeZones() {
