@@ -1,3 +1,5 @@
+// The 71-row time-zone table: each row's offset against its text, the rows that must keep their
+// places, how a row goes into the birth details, and the module arrays.
 #include "timezones/modVedicPlanetPosition.h"
 
 #include <gtest/gtest.h>
