@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "chart/UniversalMoment.h"
+#include "chart/CivilMoment.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -113,8 +113,6 @@ BoundaryCrossing SearchCrossing(double T, double offset, int boundary) {
     return result;
 }
 
-long long FloorDiv(long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); }
-
 }  // namespace
 
 SiderealPosition SiderealPositionOf(double sidereal) {
@@ -167,23 +165,8 @@ MoonCertainty MoonCertaintyAt(double T, double sidereal) {
     return c;
 }
 
-CivilInstant CivilInstantOf(double T, int clockOffsetMinutes) {
-    // Whole seconds from J2000.0 (noon of 1 January 2000), then from that day's midnight.
-    const long long seconds =
-        std::llround(T * SecondsPerCentury) + 43200LL + 60LL * clockOffsetMinutes;
-    const long long days = FloorDiv(seconds, 86400);
-    const long long ofDay = seconds - days * 86400;
-    // 1 January 2000 is Julian day number 2451545.
-    const CivilMoment date = CivilDateOfJulianDay(static_cast<long>(2451545 + days));
-    CivilInstant c{date.Year, date.Month, date.Day, 0, 0, 0};
-    c.Hour = static_cast<int>(ofDay / 3600);
-    c.Minute = static_cast<int>(ofDay % 3600 / 60);
-    c.Second = static_cast<int>(ofDay % 60);
-    return c;
-}
-
 std::string IsoUtcText(double T) {
-    const CivilInstant c = CivilInstantOf(T);
+    const CivilMoment c = CivilMomentOf(T);
     char text[32];
     std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02dZ", c.Year, c.Month, c.Day,
                   c.Hour, c.Minute, c.Second);
@@ -193,10 +176,9 @@ std::string IsoUtcText(double T) {
 int ClockOffsetMinutes(const BirthDetails& details) {
     if (details.ExactOffset)
         return static_cast<int>(std::lround(details.ExactOffsetSeconds / 60.0));
-    // Clock time minus Universal Time; both are whole minutes, so rounding only removes the
-    // binary representation's last bits.
-    const double local = details.Hour + details.Minute / 60.0;
-    return static_cast<int>(std::lround((local - BirthMomentOf(details).UT) * 60));
+    // Rows and the daylight-saving hour are whole minutes, so rounding only removes the binary
+    // representation's last bits.
+    return static_cast<int>(std::lround(ClockHoursAhead(details) * 60));
 }
 
 }  // namespace tarabead::modVedicEphemeris

@@ -77,21 +77,11 @@ MoonCertainty MoonCertaintyAt(double T);
 /// the series is evaluated only to find the crossings.
 MoonCertainty MoonCertaintyAt(double T, double sidereal);
 
-/// A civil date and clock time to the second, Gregorian calendar.
-struct CivilInstant {
-    int Year, Month, Day, Hour, Minute, Second;
-    friend bool operator==(const CivilInstant&, const CivilInstant&) = default;
-};
-
-/// The civil date and time of T on a clock that runs clockOffsetMinutes ahead of Universal Time
-/// (0 for Universal Time itself), rounded to the nearest second.
-CivilInstant CivilInstantOf(double T, int clockOffsetMinutes = 0);
-
 /// T as ISO 8601 Universal Time to the second: "1947-08-14T17:27:31Z".
 std::string IsoUtcText(double T);
 
-/// How far the birth's clock ran ahead of Universal Time, in minutes (negative west of Greenwich):
-/// the zone and the daylight-saving hour applied in the same direction as BirthMomentOf.
+/// How far the birth's clock ran ahead of Universal Time, in whole minutes (negative west of
+/// Greenwich): ClockHoursAhead, the zone and daylight-saving hour that BirthMomentOf applies.
 int ClockOffsetMinutes(const BirthDetails& details);
 
 }  // namespace tarabead::modVedicEphemeris

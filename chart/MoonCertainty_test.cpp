@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "chart/CivilMoment.h"
 #include "shell/core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
@@ -193,7 +194,7 @@ TEST(SiderealPosition, PadaAndSignAgreeWithTheNakshatraEverywhere) {
     }
 }
 
-TEST(CivilInstant, RoundTripsThroughTheDayNumber) {
+TEST(CivilMoment, RoundTripsThroughTheDayNumber) {
     struct Case {
         int year, month, day, hour, minute, second;
     } cases[] = {
@@ -204,14 +205,14 @@ TEST(CivilInstant, RoundTripsThroughTheDayNumber) {
     };
     for (const Case& c : cases) {
         const double T = TOfUniversalTime(c.year, c.month, c.day, c.hour, c.minute, c.second);
-        EXPECT_EQ(CivilInstantOf(T),
-                  (CivilInstant{c.year, c.month, c.day, c.hour, c.minute, c.second}))
+        EXPECT_EQ(CivilMomentOf(T),
+                  (CivilMoment{c.year, c.month, c.day, c.hour, c.minute, c.second}))
             << c.year << "-" << c.month << "-" << c.day << " " << c.hour << ":" << c.minute << ":"
             << c.second;
     }
 }
 
-TEST(CivilInstant, RoundsToTheNearestSecondAndShiftsByTheClockOffset) {
+TEST(CivilMoment, RoundsToTheNearestSecondAndShiftsByTheClockOffset) {
     const double second = 1 / SecondsPerCentury;
     EXPECT_EQ(IsoUtcText(0.4 * second), "2000-01-01T12:00:00Z");
     EXPECT_EQ(IsoUtcText(0.6 * second), "2000-01-01T12:00:01Z");
@@ -219,8 +220,8 @@ TEST(CivilInstant, RoundsToTheNearestSecondAndShiftsByTheClockOffset) {
     EXPECT_EQ(IsoUtcText(-0.5 / 36525 - 0.6 * second), "1999-12-31T23:59:59Z");
     // 14 August 1947, 18:30 UT is midnight in Delhi and 13:30 the day before in New York.
     const double T = TOfUniversalTime(1947, 8, 14, 18, 30, 0);
-    EXPECT_EQ(CivilInstantOf(T, 330), (CivilInstant{1947, 8, 15, 0, 0, 0}));
-    EXPECT_EQ(CivilInstantOf(T, -300), (CivilInstant{1947, 8, 14, 13, 30, 0}));
+    EXPECT_EQ(CivilMomentOf(T, 330), (CivilMoment{1947, 8, 15, 0, 0, 0}));
+    EXPECT_EQ(CivilMomentOf(T, -300), (CivilMoment{1947, 8, 14, 13, 30, 0}));
 }
 
 TEST(ClockOffsetMinutes, FollowsTheBirthMomentsDirection) {
@@ -241,7 +242,7 @@ TEST(ClockOffsetMinutes, FollowsTheBirthMomentsDirection) {
     for (const Case& c : cases) {
         EXPECT_EQ(ClockOffsetMinutes(c.birth), c.minutes) << c.what;
         // The birth's own clock reading comes back from its T.
-        const CivilInstant clock = CivilInstantOf(BirthMomentOf(c.birth).T, c.minutes);
+        const CivilMoment clock = CivilMomentOf(BirthMomentOf(c.birth).T, c.minutes);
         EXPECT_EQ(clock.Hour, c.birth.Hour) << c.what;
         EXPECT_EQ(clock.Minute, c.birth.Minute) << c.what;
         EXPECT_EQ(clock.Day, c.birth.Day) << c.what;

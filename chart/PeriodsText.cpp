@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "chart/CivilMoment.h"
 #include "chart/ReadingLines.h"
 
 namespace tarabead::dasha {
@@ -45,8 +46,7 @@ std::string PeriodName(const Period& period) {
 }
 
 std::string PeriodDateText(double T, int clockOffsetMinutes) {
-    const modVedicEphemeris::CivilInstant c =
-        modVedicEphemeris::CivilInstantOf(T, clockOffsetMinutes);
+    const CivilMoment c = CivilMomentOf(T, clockOffsetMinutes);
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", c.Year, c.Month, c.Day);
     return text;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "chart/CivilMoment.h"
 #include "chart/UniversalMoment.h"
 
 namespace tarabead::modVedicEphemeris {
@@ -21,7 +22,7 @@ std::string_view Trimmed(std::string_view text) {
 }
 
 // "14 August 1947, 22:57": the clock reading to the minute, seconds dropped.
-std::string DateAndClock(const CivilInstant& c) {
+std::string DateAndClock(const CivilMoment& c) {
     return DateAndClockText(c.Year, c.Month, c.Day, c.Hour, c.Minute);
 }
 
@@ -45,7 +46,7 @@ std::string ReadingIdentityLine(std::string_view personName, std::string_view pl
     } else {
         line += "Born ";
     }
-    line += DateAndClock(CivilInstantOf(moon.BirthT, clockOffsetMinutes));
+    line += DateAndClock(CivilMomentOf(moon.BirthT, clockOffsetMinutes));
     if (!place.empty()) {
         line += ", ";
         line += place;
@@ -56,8 +57,8 @@ std::string ReadingIdentityLine(std::string_view personName, std::string_view pl
     line += std::string(nakshatra) + ", pada " + std::to_string(moon.Position.Pada);
     line += Separator;
     line += "in " + std::string(nakshatra) + " from " +
-            DateAndClock(CivilInstantOf(moon.EnteredT, clockOffsetMinutes)) + " to " +
-            DateAndClock(CivilInstantOf(moon.LeavesT, clockOffsetMinutes)) +
+            DateAndClock(CivilMomentOf(moon.EnteredT, clockOffsetMinutes)) + " to " +
+            DateAndClock(CivilMomentOf(moon.LeavesT, clockOffsetMinutes)) +
             " (clock time of the birth zone)";
     return line;
 }

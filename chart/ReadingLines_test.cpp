@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "chart/CivilMoment.h"
 #include "shell/core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
@@ -51,13 +52,13 @@ TEST(ReadingIdentityLine, ShowsTheCrossingsOnTheBirthsClock) {
     const BirthDetails newYork = Birth(4, 7, 1976, 12, 0, 5, 0, 74, 0, false, true);
     const MoonCertainty moon = MoonCertaintyAt(BirthMomentOf(newYork).T);
     const int offset = ClockOffsetMinutes(newYork);
-    const CivilInstant entered = CivilInstantOf(moon.EnteredT, offset);
+    const CivilMoment entered = CivilMomentOf(moon.EnteredT, offset);
     const std::string line = ReadingIdentityLine("", "New York", moon, offset);
     EXPECT_NE(line.find("Born 4 July 1976, 12:00, New York"), std::string::npos) << line;
     char from[16];
     std::snprintf(from, sizeof from, "%02d:%02d to", entered.Hour, entered.Minute);
     EXPECT_NE(line.find(from), std::string::npos) << line;
-    EXPECT_EQ(CivilInstantOf(moon.EnteredT, 0).Hour, (entered.Hour + 4) % 24);
+    EXPECT_EQ(CivilMomentOf(moon.EnteredT, 0).Hour, (entered.Hour + 4) % 24);
 }
 
 // A reading of Pushya whose crossings lie the given seconds before and after the birth.

@@ -5,19 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "chart/CivilMoment.h"
 #include "shell/core/BirthDetails.h"
 
 namespace tarabead {
-
-/// A civil date and clock time (Gregorian calendar).
-struct CivilMoment {
-    int Year, Month, Day, Hour, Minute;
-    friend bool operator==(const CivilMoment&, const CivilMoment&) = default;
-};
-
-/// The Gregorian civil date of a Julian day number (the day that begins at noon of that date);
-/// Hour and Minute are 0.
-CivilMoment CivilDateOfJulianDay(long jdn);
 
 /// "14 August 1947, 18:30": a date and a clock reading to the minute.
 std::string DateAndClockText(int year, int month, int day, int hour, int minute);

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "chart/Sines.h"
+#include "shell/core/FloorDivision.h"
 
 namespace tarabead::modVedicEphemeris {
 
@@ -204,15 +205,11 @@ double WrapLongitude(double lambda) {
 // correction after the reform. Every quantity is a whole number well below 2^53, so whole-number
 // arithmetic with floor division gives the same value as floors of double quotients would.
 double JulianDayNumber(int month, int day, int year) {
-    const auto floorDiv = [](long long n, long long d) {
-        const long long q = n / d;
-        return (n % d != 0 && (n < 0) != (d < 0)) ? q - 1 : q;
-    };
     const long long a = (year + 4800LL) * 12 + month - 3;
-    const long long r = a - 12 * floorDiv(a, 12);
-    long long j = floorDiv(2 * r + 7 + 365 * a, 12) + day + floorDiv(a, 48) - 32083;
+    const long long r = a - 12 * FloorDiv(a, 12);
+    long long j = FloorDiv(2 * r + 7 + 365 * a, 12) + day + FloorDiv(a, 48) - 32083;
     if (j > LastJulianCalendarDayNumber) {
-        j = j + floorDiv(a, 4800) - floorDiv(a, 1200) + 38;
+        j = j + FloorDiv(a, 4800) - FloorDiv(a, 1200) + 38;
     }
     return static_cast<double>(j);
 }
@@ -243,9 +240,10 @@ double Ayanamsa(double T) {
 }
 
 BirthMoment BirthMomentOf(const BirthDetails& details) {
-    // The zone row's own direction decides: a zone ahead of Universal Time is subtracted, one
-    // behind it added. Daylight saving puts the clock one hour further ahead, so it always makes
-    // the birth moment one hour earlier. The longitude plays no part in Universal Time.
+    // UT is the clock time minus ClockHoursAhead: the zone row's own direction decides, a zone
+    // ahead of Universal Time is subtracted, one behind it added. Daylight saving puts the clock
+    // one hour further ahead, so it always makes the birth moment one hour earlier. The longitude
+    // plays no part in Universal Time.
     BirthMoment m;
     m.JDN = JulianDayNumber(details.Month, details.Day, details.Year);
     if (details.ExactOffset) {
@@ -254,10 +252,7 @@ BirthMoment BirthMomentOf(const BirthDetails& details) {
         m.UT = (details.Hour * 3600 + details.Minute * 60 - details.ExactOffsetSeconds) / 3600.0;
     } else {
         const double local = details.Hour + details.Minute / 60.0;
-        double zone = details.ZoneHours + details.ZoneMinutes / 60.0;
-        const bool east = details.ZoneEast;
-        if (details.DaylightSaving) zone = east ? zone + 1 : zone - 1;
-        m.UT = east ? local - zone : local + zone;
+        m.UT = local - ClockHoursAhead(details);
     }
     // The civil date's day number counts from noon, hence the half day.
     m.T = ((m.JDN - J2000JulianDay) + m.UT / 24 - 0.5) / DaysPerJulianCentury;

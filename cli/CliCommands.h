@@ -1,5 +1,7 @@
-// The command-line companion's commands, kept apart from main() so they can be tested with
-// string streams.
+// The command-line companion as main() and the tests see it: the commands, their options and help,
+// the check of one set of birth fields, and Run. Kept apart from main() so it can be tested with
+// string streams; the code is in CommandLine.cpp (command line and help), BirthArguments.cpp and
+// one file per command (NakshatraCommand.cpp ...).
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The About box.
 #include "help/frmAbout.h"
 
 #include <QEvent>

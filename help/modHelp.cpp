@@ -1,3 +1,4 @@
+// Help, web links, the update question and its stored date, and the end of the program.
 #include "help/modHelp.h"
 
 #include <QApplication>

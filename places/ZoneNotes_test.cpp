@@ -13,16 +13,13 @@ namespace {
 // Birth details as the window fills them from a proposal: the row's magnitudes and direction.
 BirthDetails FromProposal(const LocalClock& clock, const ZoneRowChoice& choice) {
     const auto& row = modVedicPlanetPosition::TimeZoneTable()[static_cast<std::size_t>(choice.Row)];
-    const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(row.Hours, row.Minutes);
     BirthDetails b;
     b.Year = static_cast<std::int16_t>(clock.Year);
     b.Month = static_cast<std::int16_t>(clock.Month);
     b.Day = static_cast<std::int16_t>(clock.Day);
     b.Hour = static_cast<std::int16_t>(clock.Hour);
     b.Minute = static_cast<std::int16_t>(clock.Minute);
-    b.ZoneHours = magnitude.Hours;
-    b.ZoneMinutes = magnitude.Minutes;
-    b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
+    modVedicPlanetPosition::ApplyZoneRow(b, row.Hours, row.Minutes);
     b.DaylightSaving = choice.DaylightSaving;
     return b;
 }

@@ -19,9 +19,11 @@ inline constexpr Rgb ReportColour{135, 82, 33};
 /// A report's line break: carriage return and line feed. A blank line is one more.
 inline constexpr std::string_view LineBreak = "\r\n";
 
-/// The picture lists: IMG holds the 27 nakshatra pictures (150 x 244 pixels), IMG2 the 15 bead
-/// pictures (100 x 100 pixels), each numbered from 1.
-enum class PictureList { IMG, IMG2 };
+/// The two picture lists, under the program's own names for them, each numbered from 1.
+enum class PictureList {
+    IMG,   ///< the nakshatra pictures of the nakshatra report: 27, 150 x 244 pixels
+    IMG2,  ///< the bead pictures of the Rudraksha report: 15, one a faced bead, 100 x 100 pixels
+};
 
 /// Number of pictures in a list.
 constexpr int PictureCount(PictureList list) { return list == PictureList::IMG ? 27 : 15; }

@@ -1,3 +1,5 @@
+// The 27-row nakshatra table, put together from its short columns and the report prose, and its
+// lookups by name.
 #include "reports/modNakshatraInformation.h"
 
 #include <array>

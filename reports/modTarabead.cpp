@@ -1,3 +1,5 @@
+// The Rudraksha bead table of fifteen faced beads, the beads each nakshatra gets, and the care
+// lists.
 #include "reports/modTarabead.h"
 
 #include <cstddef>

@@ -609,11 +609,7 @@ BirthDetails frmMain::DetailsFromWindow() const {
         b.ExactOffset = true;
         b.ExactOffsetSeconds = *exactOffset_;
     } else if (const auto zone = SelectedZoneOffset()) {
-        const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(zone->first, zone->second);
-        b.ZoneHours = magnitude.Hours;
-        b.ZoneMinutes = magnitude.Minutes;
-        // The list counts hours behind Universal Time as positive: a negative row is east.
-        b.ZoneEast = zone->first < 0 || zone->second < 0;
+        modVedicPlanetPosition::ApplyZoneRow(b, zone->first, zone->second);
     }
     b.LongitudeDegrees = number(txtLonDeg->text());
     b.LongitudeMinutes = number(txtLonMin->text());

@@ -1,4 +1,7 @@
+// The 71-row time-zone table, and how a row's offset goes into the birth details.
 #include "timezones/modVedicPlanetPosition.h"
+
+#include <algorithm>
 
 namespace tarabead::modVedicPlanetPosition {
 
@@ -79,16 +82,21 @@ constexpr std::array<TimeZoneRow, TimeZoneCount> kRows{{
     {"Yukon War Time,YWT,-8.0", 8, 0},                          // 70
 }};
 
-static_assert(kRows.size() == 71, "the zone list has 71 rows");
+// The array has its 71 places whatever the list above holds; a row left out would leave the last
+// place filled with an empty row.
+static_assert(std::ranges::none_of(kRows, [](const TimeZoneRow& row) { return row.Name.empty(); }),
+              "every one of the 71 rows is written");
 static_assert(kRows[34].Hours == -5 && kRows[34].Minutes == -30, "Indian Time is 5 h 30 min ahead");
 
 }  // namespace
 
 std::span<const TimeZoneRow, TimeZoneCount> TimeZoneTable() { return kRows; }
 
-ZoneMagnitude ZoneMagnitudeOf(std::int16_t rowHours, std::int16_t rowMinutes) {
-    return {static_cast<std::int16_t>(rowHours < 0 ? -rowHours : rowHours),
-            static_cast<std::int16_t>(rowMinutes < 0 ? -rowMinutes : rowMinutes)};
+void ApplyZoneRow(BirthDetails& details, std::int16_t rowHours, std::int16_t rowMinutes) {
+    details.ZoneHours = static_cast<std::int16_t>(rowHours < 0 ? -rowHours : rowHours);
+    details.ZoneMinutes = static_cast<std::int16_t>(rowMinutes < 0 ? -rowMinutes : rowMinutes);
+    // The list counts hours behind Universal Time as positive: a negative row is east.
+    details.ZoneEast = rowHours < 0 || rowMinutes < 0;
 }
 
 void LoadTimeZones() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "shell/core/BirthDetails.h"
 #include "shell/core/ModuleState.h"
 
 namespace tarabead::modVedicPlanetPosition {
@@ -23,13 +24,11 @@ struct TimeZoneRow {
 /// numbers, not the text, are what the calculation uses.
 std::span<const TimeZoneRow, TimeZoneCount> TimeZoneTable();
 
-/// The zone offset of a row (signed hours and minutes as the table holds them) as BirthDetails
-/// carries it: the magnitudes of both.
-struct ZoneMagnitude {
-    std::int16_t Hours;    ///< 0 to 13
-    std::int16_t Minutes;  ///< 0 or 30
-};
-ZoneMagnitude ZoneMagnitudeOf(std::int16_t rowHours, std::int16_t rowMinutes);
+/// Puts a row's offset (signed hours and minutes as the table holds them) into the birth details
+/// as the calculation takes it: ZoneHours and ZoneMinutes get the magnitudes, ZoneEast the row's
+/// direction (a negative row is ahead of Universal Time; a row of offset 0 is not). Every other
+/// field, the daylight-saving box and an exact offset among them, is left as it was.
+void ApplyZoneRow(BirthDetails& details, std::int16_t rowHours, std::int16_t rowMinutes);
 
 /// Writes all 71 rows of the module arrays TimeZoneNames, TimeZoneHours and TimeZoneMinutes
 /// (shell/core/ModuleState.h), overwriting whatever they held. Idempotent.

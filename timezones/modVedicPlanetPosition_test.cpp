@@ -1,3 +1,5 @@
+// The 71-row time-zone table: each row's offset against its text, the rows that must keep their
+// places, how a row goes into the birth details, and the module arrays.
 #include "timezones/modVedicPlanetPosition.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +63,40 @@ TEST(TimeZoneTable, RowsKeepTheirPlacesAndExactTexts) {
     int spaced = 0;
     for (const TimeZoneRow& z : table) spaced += z.Name.find(", ") != std::string_view::npos;
     EXPECT_EQ(spaced, 8);
+}
+
+// A row goes into the birth details as magnitudes and the row's own direction; the rest of the
+// details (daylight saving, an exact offset, the place) stays as it was.
+TEST(ApplyZoneRow, MagnitudesAndTheRowsDirection) {
+    struct Case {
+        const char* what;
+        int row;
+        int hours, minutes;
+        bool east;
+    } cases[] = {
+        {"ahead of UT, whole hours", 20, 1, 0, true},    // Central European Time
+        {"ahead of UT, half an hour", 34, 5, 30, true},  // Indian Time
+        {"ahead of UT, 10 h 30 min", 5, 10, 30, true},   // Australian Central Daylight Time
+        {"behind UT, whole hours", 21, 6, 0, false},     // Central Standard Time
+        {"behind UT, half an hour", 50, 3, 30, false},   // Newfoundland Standard Time
+        {"offset 0 has no direction", 29, 0, 0, false},  // Greenwich Mean Time
+        {"the farthest ahead", 46, 13, 0, true},         // New Zealand Std Summer Time
+    };
+    for (const Case& c : cases) {
+        BirthDetails b;
+        b.ZoneEast = !c.east;
+        b.DaylightSaving = true;
+        b.LongitudeDegrees = 77;
+        b.ExactOffsetSeconds = 4;
+        const TimeZoneRow& row = TimeZoneTable()[static_cast<std::size_t>(c.row)];
+        ApplyZoneRow(b, row.Hours, row.Minutes);
+        EXPECT_EQ(b.ZoneHours, c.hours) << c.what;
+        EXPECT_EQ(b.ZoneMinutes, c.minutes) << c.what;
+        EXPECT_EQ(b.ZoneEast, c.east) << c.what;
+        EXPECT_TRUE(b.DaylightSaving) << c.what;
+        EXPECT_EQ(b.LongitudeDegrees, 77) << c.what;
+        EXPECT_EQ(b.ExactOffsetSeconds, 4) << c.what;
+    }
 }
 
 TEST(LoadTimeZones, FillsTheModuleArraysAndCanBeCalledAgain) {

@@ -175,10 +175,7 @@ std::optional<SavedBirth> SavedBirthFromReadingFile(std::string_view bytes) {
         // The row's offset as the calculation takes it: magnitudes, and the row's direction.
         const auto& row =
             modVedicPlanetPosition::TimeZoneTable()[static_cast<std::size_t>(birth.ZoneRow)];
-        const auto magnitude = modVedicPlanetPosition::ZoneMagnitudeOf(row.Hours, row.Minutes);
-        b.ZoneHours = magnitude.Hours;
-        b.ZoneMinutes = magnitude.Minutes;
-        b.ZoneEast = row.Hours < 0 || row.Minutes < 0;
+        modVedicPlanetPosition::ApplyZoneRow(b, row.Hours, row.Minutes);
     }
     return birth;
 }

@@ -1,3 +1,4 @@
+// The reading-file character shift, the one-line reading file, and Latin-1 to and from UTF-8.
 #include "result/core/modRTB.h"
 
 namespace tarabead::modRTB {

@@ -42,4 +42,10 @@ struct BirthDetails {
 /// Signed longitude of the place in degrees, west positive and east negative.
 double SignedLongitude(const BirthDetails& details);
 
+/// Hours the birth's clock ran ahead of Universal Time, negative behind it: the exact offset, or
+/// the zone row's offset in the row's own direction, with the daylight-saving hour added when the
+/// box is ticked and withDaylightSaving is set (an exact offset holds that hour already).
+/// Universal Time is the clock time minus this.
+double ClockHoursAhead(const BirthDetails& details, bool withDaylightSaving = true);
+
 }  // namespace tarabead
