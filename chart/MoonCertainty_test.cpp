@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
 namespace {

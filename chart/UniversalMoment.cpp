@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "chart/modVedicEphemeris.h"
-#include "shell/core/CalendarCheck.h"
-#include "shell/core/InputRules.h"
+#include "core/CalendarCheck.h"
+#include "core/InputRules.h"
 
 namespace tarabead {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "shell/core/BirthDetails.h"
+#include "core/BirthDetails.h"
 
 namespace tarabead {
 

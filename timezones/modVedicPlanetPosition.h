@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/ModuleState.h"
+#include "core/ModuleState.h"
 
 namespace tarabead::modVedicPlanetPosition {
 

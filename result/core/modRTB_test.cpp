@@ -1,4 +1,4 @@
-#include "result/core/modRTB.h"
+#include "core/modRTB.h"
 
 #include <gtest/gtest.h>
 
