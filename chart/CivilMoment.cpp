@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "shell/core/FloorDivision.h"
+#include "core/FloorDivision.h"
 
 namespace tarabead {
 

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "chart/CivilMoment.h"
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
 namespace {

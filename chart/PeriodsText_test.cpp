@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "chart/ReadingLines.h"
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::dasha {
 namespace {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/CivilMoment.h"
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
 namespace {

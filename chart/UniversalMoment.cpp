@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "chart/modVedicEphemeris.h"
-#include "shell/core/CalendarCheck.h"
-#include "shell/core/FloorDivision.h"
-#include "shell/core/InputRules.h"
+#include "core/CalendarCheck.h"
+#include "core/FloorDivision.h"
+#include "core/InputRules.h"
 
 namespace tarabead {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "chart/CivilMoment.h"
-#include "shell/core/BirthDetails.h"
+#include "core/BirthDetails.h"
 
 namespace tarabead {
 

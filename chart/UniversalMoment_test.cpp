@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "chart/MoonCertainty.h"
 #include "chart/modVedicEphemeris.h"
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::dasha {
 namespace {

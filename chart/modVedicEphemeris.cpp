@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "chart/Sines.h"
-#include "shell/core/FloorDivision.h"
+#include "core/FloorDivision.h"
 
 namespace tarabead::modVedicEphemeris {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/BirthDetails.h"
+#include "core/BirthDetails.h"
 
 namespace tarabead::modVedicEphemeris {
 

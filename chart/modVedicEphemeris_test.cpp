@@ -12,7 +12,7 @@
 
 #include "chart/Sines.h"
 #include "chart/testing/Readings.h"
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::modVedicEphemeris {
 namespace {

@@ -13,8 +13,8 @@
 #include "cli/CommandFiles.h"
 #include "cli/CommandLine.h"
 #include "cli/CsvStream.h"
-#include "shell/core/CalendarCheck.h"
-#include "shell/core/InputRules.h"
+#include "core/CalendarCheck.h"
+#include "core/InputRules.h"
 #include "timezones/modVedicPlanetPosition.h"
 
 namespace tarabead::cli {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "cli/CommandLine.h"
-#include "shell/core/CalendarCheck.h"
-#include "shell/core/InputRules.h"
+#include "core/CalendarCheck.h"
+#include "core/InputRules.h"
 #include "timezones/modVedicPlanetPosition.h"
 
 namespace tarabead::cli {

@@ -9,9 +9,9 @@
 #include <string_view>
 
 #include "cli/CliCommands.h"
+#include "core/BirthDetails.h"
 #include "places/Atlas.h"
 #include "places/ZoneNotes.h"
-#include "shell/core/BirthDetails.h"
 
 namespace tarabead::cli {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "shell/core/BirthDetails.h"
+#include "core/BirthDetails.h"
 
 namespace tarabead::cli {
 

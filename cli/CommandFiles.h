@@ -14,7 +14,7 @@
 #include <string>
 
 #include "cli/CsvStream.h"
-#include "shell/core/FileOutput.h"
+#include "core/FileOutput.h"
 
 namespace tarabead::cli {
 

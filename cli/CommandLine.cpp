@@ -10,7 +10,7 @@
 #include <ostream>
 
 #include "cli/StandardOutput.h"
-#include "shell/core/Version.h"
+#include "core/Version.h"
 
 namespace tarabead::cli {
 

@@ -7,7 +7,7 @@
 
 #include "cli/CliCommands.h"
 #include "cli/StandardOutput.h"
-#include "shell/core/FileOutput.h"
+#include "core/FileOutput.h"
 
 int main(int argc, char** argv) {
     // An output file half written when the user presses Ctrl+C is not left behind.

@@ -3,9 +3,9 @@
 #include <QAction>
 #include <QLabel>
 
-#include "help/LinkLabel.h"
+#include "desktop/LinkLabel.h"
+#include "desktop/modHelp.h"
 #include "help/frmAbout.h"
-#include "help/modHelp.h"
 
 namespace tarabead::help {
 

@@ -4,12 +4,12 @@
 #include <QEvent>
 #include <utility>
 
-#include "help/AppIcon.h"
-#include "help/LinkLabel.h"
-#include "help/modHelp.h"
+#include "core/Version.h"
+#include "desktop/AppIcon.h"
+#include "desktop/DialogService.h"
+#include "desktop/LinkLabel.h"
+#include "desktop/modHelp.h"
 #include "reports/ReadingNotice.h"
-#include "shell/core/Version.h"
-#include "shell/services/DialogService.h"
 
 namespace tarabead {
 

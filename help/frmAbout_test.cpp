@@ -3,9 +3,9 @@
 
 #include <QtTest>
 
-#include "help/testing/TemporarySettings.h"
+#include "desktop/testing/RecordingUrlOpener.h"
+#include "desktop/testing/TemporarySettings.h"
 #include "reports/ReadingNotice.h"
-#include "shell/services/testing/RecordingUrlOpener.h"
 
 using namespace tarabead;
 

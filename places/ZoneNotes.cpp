@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "shell/core/InputRules.h"
+#include "core/InputRules.h"
 #include "timezones/modVedicPlanetPosition.h"
 
 namespace tarabead::places {

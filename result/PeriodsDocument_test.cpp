@@ -8,8 +8,8 @@
 #include <QtTest>
 
 #include "chart/modVedicEphemeris.h"
+#include "core/testing/Births.h"
 #include "reports/QtReportWriter.h"
-#include "shell/core/testing/Births.h"
 
 using namespace tarabead;
 namespace eph = tarabead::modVedicEphemeris;

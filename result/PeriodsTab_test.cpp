@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "chart/modVedicEphemeris.h"
+#include "core/testing/Births.h"
 #include "reports/ReadingNotice.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/core/testing/Births.h"
 
 using namespace tarabead;
 namespace eph = tarabead::modVedicEphemeris;

@@ -22,11 +22,11 @@
 #include "chart/MoonCertainty.h"
 #include "chart/ReadingLines.h"
 #include "chart/modVedicEphemeris.h"
+#include "core/FileOutput.h"
+#include "core/Version.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
-#include "shell/core/FileOutput.h"
-#include "shell/core/Version.h"
 
 namespace tarabead::result {
 

@@ -14,11 +14,11 @@
 #include <optional>
 
 #include "chart/modVedicEphemeris.h"
+#include "desktop/testing/RecordingDialogService.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
 #include "reports/modTarabead.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
 

@@ -4,7 +4,7 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include "help/UserSettings.h"
+#include "desktop/UserSettings.h"
 
 namespace tarabead::result {
 

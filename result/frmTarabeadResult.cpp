@@ -17,15 +17,15 @@
 #include <QTextEdit>
 #include <QTextFrame>
 
-#include "help/UserSettings.h"
-#include "help/WindowConventions.h"
-#include "help/modHelp.h"
+#include "core/FileOutput.h"
+#include "core/Version.h"
+#include "core/modRTB.h"
+#include "desktop/DialogService.h"
+#include "desktop/UserSettings.h"
+#include "desktop/WindowConventions.h"
+#include "desktop/modHelp.h"
 #include "reports/ReadingNotice.h"
 #include "result/ReadingDocument.h"
-#include "result/core/modRTB.h"
-#include "shell/core/FileOutput.h"
-#include "shell/core/Version.h"
-#include "shell/services/DialogService.h"
 
 namespace tarabead {
 

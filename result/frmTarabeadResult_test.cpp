@@ -13,12 +13,12 @@
 #include <QtTest>
 #include <cmath>
 
-#include "help/WindowConventions.h"
-#include "help/modHelp.h"
-#include "help/testing/MenuAccessKeys.h"
+#include "desktop/WindowConventions.h"
+#include "desktop/modHelp.h"
+#include "desktop/testing/MenuAccessKeys.h"
+#include "desktop/testing/RecordingDialogService.h"
 #include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
-#include "shell/services/testing/RecordingDialogService.h"
 
 using namespace tarabead;
 

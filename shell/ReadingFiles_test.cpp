@@ -19,17 +19,17 @@
 #include <memory>
 #include <optional>
 
-#include "help/modHelp.h"
-#include "help/testing/TemporarySettings.h"
+#include "core/FileOutput.h"
+#include "core/modRTB.h"
+#include "desktop/DesktopServices.h"
+#include "desktop/WebSearch.h"
+#include "desktop/modHelp.h"
+#include "desktop/testing/TemporarySettings.h"
 #include "places/Atlas.h"
 #include "reports/ReportBuilders.h"
 #include "result/core/SavedBirth.h"
-#include "result/core/modRTB.h"
 #include "result/frmTarabeadResult.h"
-#include "shell/core/FileOutput.h"
 #include "shell/frmMain.h"
-#include "shell/services/DesktopServices.h"
-#include "shell/services/WebSearch.h"
 #include "shell/testing/MainWindowFixture.h"
 
 using namespace tarabead;

@@ -13,13 +13,13 @@
 #include <QSettings>
 #include <QStandardPaths>
 
-#include "help/AppIcon.h"
-#include "help/UserSettings.h"
-#include "help/modHelp.h"
+#include "core/Version.h"
+#include "desktop/AppIcon.h"
+#include "desktop/DialogService.h"
+#include "desktop/UserSettings.h"
+#include "desktop/modHelp.h"
 #include "result/core/ReadingFileReader.h"
-#include "shell/core/Version.h"
 #include "shell/frmMain.h"
-#include "shell/services/DialogService.h"
 
 namespace tarabead {
 

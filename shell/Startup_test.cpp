@@ -17,12 +17,12 @@
 #include <memory>
 #include <vector>
 
-#include "help/testing/TemporarySettings.h"
-#include "result/core/modRTB.h"
+#include "core/Version.h"
+#include "core/modRTB.h"
+#include "desktop/testing/RecordingDialogService.h"
+#include "desktop/testing/TemporarySettings.h"
 #include "shell/SingleInstanceLock.h"
-#include "shell/core/Version.h"
 #include "shell/frmMain.h"
-#include "shell/services/testing/RecordingDialogService.h"
 
 namespace {
 

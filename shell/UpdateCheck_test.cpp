@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
-#include "help/modHelp.h"
-#include "help/testing/TemporarySettings.h"
-#include "result/core/modRTB.h"
+#include "core/modRTB.h"
+#include "desktop/modHelp.h"
+#include "desktop/testing/RecordingDialogService.h"
+#include "desktop/testing/RecordingUrlOpener.h"
+#include "desktop/testing/TemporarySettings.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
-#include "shell/services/testing/RecordingDialogService.h"
-#include "shell/services/testing/RecordingUrlOpener.h"
 
 using namespace tarabead;
 

@@ -7,15 +7,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "help/WebPages.h"
+#include "core/modRTB.h"
+#include "desktop/WebPages.h"
+#include "desktop/modHelp.h"
+#include "desktop/testing/RecordingDialogService.h"
+#include "desktop/testing/RecordingUrlOpener.h"
+#include "desktop/testing/TemporarySettings.h"
 #include "help/frmAbout.h"
-#include "help/modHelp.h"
-#include "help/testing/TemporarySettings.h"
-#include "result/core/modRTB.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/frmMain.h"
-#include "shell/services/testing/RecordingDialogService.h"
-#include "shell/services/testing/RecordingUrlOpener.h"
 
 using namespace tarabead;
 using help::WebPage;

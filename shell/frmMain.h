@@ -6,14 +6,14 @@
 #include <optional>
 #include <utility>
 
+#include "core/BirthDetails.h"
+#include "core/InputRules.h"
 #include "help/HelpMenuWindow.h"
 #include "places/Atlas.h"
 #include "result/ReadingDocument.h"
 #include "result/RecentReadingsMenu.h"
 #include "result/core/Reading.h"
 #include "result/core/SavedBirth.h"
-#include "shell/core/BirthDetails.h"
-#include "shell/core/InputRules.h"
 #include "ui_frmMain.h"
 
 class QLineEdit;

@@ -16,11 +16,11 @@
 #include <memory>
 #include <optional>
 
-#include "help/WindowConventions.h"
-#include "help/modHelp.h"
-#include "help/testing/MenuAccessKeys.h"
+#include "desktop/WindowConventions.h"
+#include "desktop/modHelp.h"
+#include "desktop/testing/MenuAccessKeys.h"
+#include "desktop/testing/RecordingDialogService.h"
 #include "places/Atlas.h"
-#include "shell/services/testing/RecordingDialogService.h"
 
 using tarabead::frmMain;
 using tarabead::MessageButtons;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/BirthDetails.h"
-#include "shell/core/ModuleState.h"
+#include "core/BirthDetails.h"
+#include "core/ModuleState.h"
 
 namespace tarabead::modVedicPlanetPosition {
 

@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "chart/modVedicEphemeris.h"
-#include "result/core/modRTB.h"
+#include "core/modRTB.h"
 
 namespace tarabead::result {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "core/modRTB.h"
 #include "result/core/SavedBirth.h"
-#include "result/core/modRTB.h"
 
 namespace tarabead::result {
 

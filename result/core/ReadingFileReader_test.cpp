@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "result/core/modRTB.h"
+#include "core/modRTB.h"
 
 namespace tarabead::result {
 namespace {

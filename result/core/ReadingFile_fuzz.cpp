@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/modRTB.h"
 #include "result/core/SavedBirth.h"
-#include "result/core/modRTB.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

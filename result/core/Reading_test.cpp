@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "chart/modVedicEphemeris.h"
-#include "shell/core/testing/Births.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::result {
 namespace {

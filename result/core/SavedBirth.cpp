@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/modRTB.h"
 #include "places/ZoneRows.h"
-#include "result/core/modRTB.h"
 #include "timezones/modVedicPlanetPosition.h"
 
 namespace tarabead::result {

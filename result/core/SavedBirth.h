@@ -27,7 +27,7 @@
 #include <string>
 #include <string_view>
 
-#include "shell/core/BirthDetails.h"
+#include "core/BirthDetails.h"
 
 namespace tarabead::result {
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "chart/modVedicEphemeris.h"
-#include "result/core/modRTB.h"
-#include "shell/core/testing/Births.h"
+#include "core/modRTB.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::result {
 namespace {

@@ -1,6 +1,6 @@
 // The reading-file character shift and the one-line reading file: round trips, the bytes on disk,
 // and the first lines it refuses.
-#include "result/core/modRTB.h"
+#include "core/modRTB.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,9 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/testing/RecordingDialogService.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/frmMain.h"
-#include "shell/services/testing/RecordingDialogService.h"
 
 namespace tarabead::testing {
 

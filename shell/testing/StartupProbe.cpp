@@ -23,10 +23,10 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "desktop/testing/RecordingDialogService.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/Startup.h"
 #include "shell/frmMain.h"
-#include "shell/services/testing/RecordingDialogService.h"
 
 namespace {
 

@@ -7,8 +7,8 @@ import re
 import sys
 
 # From the bottom layer up; a folder may include only folders listed before it.
-LAYERS = ['shell/core', 'timezones', 'chart', 'places', 'reports', 'result/core',
-          'shell/services', 'help', 'result', 'shell', 'cli', 'bench', 'tools']
+LAYERS = ['core', 'timezones', 'chart', 'places', 'reports', 'result/core', 'desktop', 'help',
+          'result', 'shell', 'cli', 'bench', 'tools']
 
 
 def folder_of(path):
