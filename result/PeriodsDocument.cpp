@@ -146,15 +146,14 @@ void AppendPeriodsPages(QTextDocument& document, const QStringList& headingLines
         AppendLine(cursor, QStringLiteral("No period of this cycle runs today."), plain);
         return;
     }
-    // The running main period's sub-periods, on a page of their own.
+    // The running main period's sub-periods, below on the same page.
     const dasha::Period& main = running[0];
     std::vector<dasha::Period> subs;
     for (const dasha::Period& p : dasha::PeriodsOf(balance, 2))
         if (p.Level == 2 && p.Lords[0] == main.Lords[0]) subs.push_back(p);
-    cursor = NewPage(document);
     const QString lord = FromUtf8(dasha::PlanetPhrase(main.Lords[0]));
     AppendTitle(cursor, QStringLiteral("Sub-periods of %1\u2019s period, running today").arg(lord),
-                pointSize, true);
+                pointSize);
     AppendLine(
         cursor,
         QStringLiteral("Dates on the clock of the birth zone (%1); %2")

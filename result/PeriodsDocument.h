@@ -14,7 +14,7 @@ namespace tarabead::result {
 /// how years, months and days are counted, the nine main periods with start, end and age at the
 /// start on the birth's clock (clockOffsetMinutes ahead of Universal Time), the period running at
 /// todayT in bold, how far a minute of birth time moves the dates and, when the birth is too close
-/// to call, the other lord; then, from the top of the next page, the sub-periods of the main
+/// to call, the other lord; then, below them on the same page, the sub-periods of the main
 /// period running at todayT (none when no period of the cycle runs then). Titles are marked to
 /// keep with the line after them (reports::KeepWithNextProperty). Text takes the document's
 /// default font.

@@ -1,5 +1,5 @@
 // The periods on paper: the main periods under the reading's lines on a page of their own, the
-// running period's sub-periods from the top of the next page, titles kept with what follows.
+// running period's sub-periods below them, titles kept with what follows.
 #include "result/PeriodsDocument.h"
 
 #include <QTextBlock>
@@ -58,7 +58,7 @@ class PeriodsDocumentTest : public QObject {
     Q_OBJECT
 
   private slots:
-    void workedExampleOnTwoPages() {
+    void workedExampleOnAPageOfItsOwn() {
         QTextDocument document;
         QFont font;
         font.setPointSizeF(10.5);
@@ -96,11 +96,11 @@ class PeriodsDocumentTest : public QObject {
                  QStringLiteral("Moon (running today)"));
         QCOMPARE(main.filter(QStringLiteral("running today")).size(), 1);
 
-        // The running Moon period's sub-periods, from the top of the next page.
+        // The running Moon period's sub-periods, on the same page.
         const QTextBlock subTitle =
             BlockStarting(document, QStringLiteral("Sub-periods of the Moon\u2019s period"));
         QVERIFY(subTitle.isValid());
-        QCOMPARE(subTitle.blockFormat().pageBreakPolicy(), QTextFormat::PageBreak_AlwaysBefore);
+        QVERIFY(!(subTitle.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
         QVERIFY(subTitle.blockFormat().boolProperty(reports::KeepWithNextProperty));
         QVERIFY(BlockStarting(document, QStringLiteral("Periods of life"))
                     .blockFormat()
@@ -112,9 +112,9 @@ class PeriodsDocumentTest : public QObject {
                  QStringLiteral("Moon \u2013 Saturn (running today)"));
         QCOMPARE(subs.filter(QStringLiteral("running today")).size(), 1);
 
-        // Laid out on pages: the reports' page, the main periods, the sub-periods.
+        // Laid out on pages: the reports' page, then one page of periods.
         document.setPageSize(QSizeF(600, 900));
-        QCOMPARE(document.pageCount(), 3);
+        QCOMPARE(document.pageCount(), 2);
     }
 
     void nothingRunningMeansNoSubPeriodPage() {

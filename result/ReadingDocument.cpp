@@ -27,6 +27,8 @@
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
 #include "reports/ReportBuilders.h"
+#include "result/PeriodsDocument.h"
+#include "result/PeriodsTab.h"
 
 namespace tarabead::result {
 
@@ -219,6 +221,11 @@ ReadingHeading HeadingOf(const Reading& reading) {
     ReadingHeading heading;
     for (const std::string& line : ReadingHeadingLines(reading)) heading.Lines << FromUtf8(line);
     heading.PersonName = FromUtf8(reading.PersonName());
+    if (reading.Birth && reading.Moon) {
+        heading.Moon = reading.Moon;
+        heading.ClockOffsetMinutes =
+            modVedicEphemeris::ClockOffsetMinutes(reading.Birth->BirthDetails);
+    }
     return heading;
 }
 
@@ -238,6 +245,10 @@ std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraNa
     modNakshatraInformation::BuildNakshatraReport(boxes, nakshatraName);
     modTarabead::BuildRudrakshaReport(boxes, nakshatraName);
     AppendNotice(*document);
+    if (heading.Moon) {
+        AppendPeriodsPages(*document, heading.Lines, *heading.Moon, heading.ClockOffsetMinutes,
+                           PeriodsToday());
+    }
     // The blank line between one entry and the next heading at half a line's height: the entries
     // stay apart, and a reading takes a page less.
     for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {

@@ -15,10 +15,14 @@ class QTextDocument;
 namespace tarabead::result {
 
 /// What a reading says about itself above its reports (ReadingHeadingLines), and whose it is:
-/// PersonName is empty when the reading does not know it.
+/// PersonName is empty when the reading does not know it. A reading with birth details also has
+/// the Moon at the birth and the offset of the birth's clock, from which the printout adds the
+/// periods of life.
 struct ReadingHeading {
     QStringList Lines;
     QString PersonName;
+    std::optional<modVedicEphemeris::MoonCertainty> Moon{};
+    int ClockOffsetMinutes = 0;
 };
 
 /// The heading of a reading.
@@ -33,10 +37,11 @@ inline constexpr double ReadingPointSize = 10.5;
 inline constexpr double LeastPrintPointSize = 10.0;
 
 /// The nakshatra report, then the Rudraksha report from the top of a new page, each under the
-/// heading's lines, written by the same builders as the screen, with double-resolution pictures
-/// and the text in points so it prints at the same size on any printer; the notice that the
-/// reading is tradition, not medical advice, closes it. Heading lines are marked to keep with
-/// the line after them. The document's title is ReadingTitle.
+/// heading's lines (and, when the heading has the Moon, the periods of life on a page of their own
+/// after them, as running today), written by the same builders as the screen, with
+/// double-resolution pictures and the text in points so it prints at the same size on any printer;
+/// the notice that the reading is tradition, not medical advice, closes it. Heading lines are
+/// marked to keep with the line after them. The document's title is ReadingTitle.
 std::unique_ptr<QTextDocument> BuildReadingDocument(std::string_view nakshatraName,
                                                     const ReadingHeading& heading = {});
 

@@ -18,6 +18,7 @@
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
 #include "reports/modTarabead.h"
+#include "result/PeriodsTab.h"
 #include "result/frmTarabeadResult.h"
 
 using namespace tarabead;
@@ -94,11 +95,14 @@ class ReadingDocumentTest : public QObject {
         dialogs_.ChosenFiles.clear();
         dialogs_.PrinterSetUps = 0;
         useRecorder_.emplace(dialogs_);
+        // Today, for the periods on paper: 1 January 2026, about 0.26 centuries after J2000.0.
+        result::SetPeriodsTodayClock([] { return 0.26; });
     }
     void cleanup() {
         if (auto* r = frmTarabeadResult::Loaded()) r->cmdBack_Click();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         useRecorder_.reset();
+        result::SetPeriodsTodayClock({});
     }
 
     void theRevatiPdfHoldsBothReportsAndTheirTwoPictures() {
@@ -276,10 +280,15 @@ class ReadingDocumentTest : public QObject {
                 !headings.contains(lines.back()),
                 qPrintable(QStringLiteral("page %1 ends with %2").arg(i + 1).arg(lines.back())));
         }
+        // The periods of life take the last page, and only it; the reports of a one-bead reading
+        // take at most four before it.
+        QVERIFY(pages.back().contains(QStringLiteral("Periods of life")));
+        QVERIFY(pages.back().contains(QStringLiteral("Sub-periods of")));
+        QVERIFY(!pages[pages.size() - 2].contains(QStringLiteral("Periods of life")));
         const auto beads = modTarabead::MukhiChoice(name.toStdString());
         QVERIFY(beads.has_value());
         if (beads->size() == 1)
-            QVERIFY2(pages.size() <= 4, qPrintable(QString::number(pages.size())));
+            QVERIFY2(pages.size() - 1 <= 4, qPrintable(QString::number(pages.size())));
     }
 
     void aPdfThatCannotBeWrittenSaysSoAndWritesNothing_data() {

@@ -206,6 +206,9 @@ void frmTarabeadResult::SetReading(result::Reading reading) {
     // Screen readers announce the name, then the line itself as the description.
     lblReading->setAccessibleDescription(text);
     lblReading->setVisible(!text.isEmpty());
+    // The periods follow the Moon of the birth details; a reading without them says how to get
+    // them.
+    ShowPeriods(heading_.Moon, heading_.ClockOffsetMinutes);
 }
 
 void frmTarabeadResult::FinishReports() {

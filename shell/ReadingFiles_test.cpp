@@ -8,11 +8,13 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QUrlQuery>
 #include <QtTest>
 #include <cerrno>
@@ -27,6 +29,7 @@
 #include "desktop/testing/TemporarySettings.h"
 #include "places/Atlas.h"
 #include "reports/ReportBuilders.h"
+#include "result/PeriodsTab.h"
 #include "result/core/SavedBirth.h"
 #include "result/frmTarabeadResult.h"
 #include "shell/frmMain.h"
@@ -870,6 +873,33 @@ class ReadingFilesTest : public QObject {
         QCOMPARE(dialogs_.MessageTexts(), QStringList{"Please Check The File."});
         QVERIFY(!Result());
         QVERIFY(main_->isVisible());
+    }
+
+    // The Periods tab follows the reading: Example A's periods after the request and after its
+    // saved file is reopened; a one-line file says how to get them.
+    void thePeriodsTabFollowsTheReading() {
+        const auto showsPeriods = [this] {
+            const result::PeriodsTab* periods = Result()->periodsTab;
+            return !periods->pages->currentWidget()->isAncestorOf(periods->lblNeedsDetails);
+        };
+        TypeExampleA();
+        main_->txtName->setText(QStringLiteral("Asha Rao"));
+        main_->cmdCalculate->click();
+        QVERIFY(showsPeriods());
+        const QString balance = Result()->periodsTab->lblBalance->text();
+        QVERIFY2(balance.contains(QStringLiteral("Saturn, 18 years 0 months 24 days")),
+                 qPrintable(balance));
+        QCOMPARE(Result()->periodsTab->tvwPeriods->topLevelItemCount(), 9);
+        Save(Path("asha.tbx"));
+        Result()->cmdBack_Click();
+
+        WriteFile(Path("old.tbx"), QByteArray(result::ReadingFileBytes("Pushya").c_str()));
+        Open(Path("old.tbx"));
+        QVERIFY(!showsPeriods());
+
+        Open(Path("asha.tbx"));
+        QVERIFY(showsPeriods());
+        QCOMPARE(Result()->periodsTab->lblBalance->text(), balance);
     }
 
     // A save or export that fails part-way (a full disk, a quota met only at the flush to the
