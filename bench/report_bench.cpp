@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "core/testing/Births.h"
 #include "reports/ReportBuilders.h"
 #include "result/ReadingDocument.h"
 #include "result/frmTarabeadResult.h"
@@ -65,16 +66,7 @@ void BM_ReadingLines(benchmark::State& state) {
     result::SavedBirth birth;
     birth.PersonName = "Asha Rao";
     birth.City = "Pune";
-    BirthDetails& details = birth.BirthDetails;
-    details.Day = 15;
-    details.Month = 8;
-    details.Year = 1947;
-    details.ZoneHours = 5;
-    details.ZoneMinutes = 30;
-    details.LongitudeDegrees = 77;
-    details.LongitudeMinutes = 13;
-    details.LongitudeEast = true;
-    details.ZoneEast = true;
+    birth.BirthDetails = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
     for (auto _ : state) {
         benchmark::DoNotOptimize(result::HeadingOf(result::ReadingOfRequest(birth)));
     }

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "chart/modVedicEphemeris.h"
+#include "core/testing/Births.h"
 #include "desktop/testing/RecordingDialogService.h"
 #include "reports/QtReportWriter.h"
 #include "reports/ReadingNotice.h"
@@ -55,16 +56,7 @@ result::Reading ReadingFor(const std::string& name, const QString& person) {
     result::SavedBirth birth;
     birth.PersonName = person.toStdString();
     birth.City = "Delhi";
-    BirthDetails& b = birth.BirthDetails;
-    b.Day = 15;
-    b.Month = 8;
-    b.Year = 1947;
-    b.ZoneHours = 5;
-    b.ZoneMinutes = 30;
-    b.ZoneEast = true;
-    b.LongitudeDegrees = 77;
-    b.LongitudeMinutes = 13;
-    b.LongitudeEast = true;
+    birth.BirthDetails = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
     return result::ReadingOfFile(name, birth, "asha.tbx");
 }
 
@@ -188,18 +180,8 @@ class ReadingDocumentTest : public QObject {
         result::SavedBirth birth;
         birth.PersonName = " Asha Rao ";
         birth.City = "Pune";
-        BirthDetails& details = birth.BirthDetails;
-        details.Day = 15;
-        details.Month = 8;
-        details.Year = 1947;
-        details.Hour = 20;
-        details.Minute = 2;
-        details.ZoneHours = 5;
-        details.ZoneMinutes = 30;
-        details.LongitudeDegrees = 77;
-        details.LongitudeMinutes = 13;
-        details.LongitudeEast = true;
-        details.ZoneEast = true;  // Indian Time is ahead of Universal Time
+        // Indian Time, ahead of Universal Time.
+        birth.BirthDetails = testing::Birth(15, 8, 1947, 20, 2, 5, 30, 77, 13, true);
         frmTarabeadResult* result =
             Showing(opened ? tarabead::result::ReadingOfFile(
                                  "Pushya", std::nullopt,

@@ -23,6 +23,7 @@
 
 #include "core/FileOutput.h"
 #include "core/modRTB.h"
+#include "core/testing/Births.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/WebSearch.h"
 #include "desktop/modHelp.h"
@@ -394,16 +395,8 @@ class ReadingFilesTest : public QObject {
         result::SavedBirth birth;
         birth.PersonName = "Asha";
         birth.ZoneRow = 34;
-        BirthDetails& b = birth.BirthDetails;  // Example A: Delhi, 15 August 1947, 00:00, IST
-        b.Day = 15;
-        b.Month = 8;
-        b.Year = 1947;
-        b.ZoneHours = 5;
-        b.ZoneMinutes = 30;
-        b.ZoneEast = true;
-        b.LongitudeDegrees = 77;
-        b.LongitudeMinutes = 13;
-        b.LongitudeEast = true;
+        // Example A: Delhi, 15 August 1947, 00:00, IST.
+        birth.BirthDetails = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
         birth.City = "Delhi";
         WriteFile(Path("edited.tbx"),
                   QByteArray::fromStdString(result::ReadingFileBytes("Revati", birth)));
