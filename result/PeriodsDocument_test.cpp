@@ -8,7 +8,7 @@
 #include <QtTest>
 
 #include "chart/modVedicEphemeris.h"
-#include "core/testing/Births.h"
+#include "chart/testing/Readings.h"
 #include "reports/QtReportWriter.h"
 
 using namespace tarabead;
@@ -16,11 +16,8 @@ namespace eph = tarabead::modVedicEphemeris;
 
 namespace {
 
-double DayT(int year, int month, int day) {
-    return (eph::JulianDayNumber(month, day, year) - 2451545 - 0.5) / 36525;
-}
-
-const BirthDetails Delhi1947 = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
+using testing::DayT;
+using testing::Delhi1947;
 
 // The rows of the n-th table of a document, cells joined with " | ".
 QStringList TableRows(const QTextDocument& document, int n) {

@@ -10,7 +10,7 @@
 #include <QtTest>
 
 #include "chart/modVedicEphemeris.h"
-#include "core/testing/Births.h"
+#include "chart/testing/Readings.h"
 #include "reports/ReadingNotice.h"
 #include "result/frmTarabeadResult.h"
 
@@ -19,12 +19,8 @@ namespace eph = tarabead::modVedicEphemeris;
 
 namespace {
 
-// T at 00:00 UT of a day.
-double DayT(int year, int month, int day) {
-    return (eph::JulianDayNumber(month, day, year) - 2451545 - 0.5) / 36525;
-}
-
-const BirthDetails Delhi1947 = testing::Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
+using testing::DayT;
+using testing::Delhi1947;
 
 eph::MoonCertainty MoonOf(const BirthDetails& details) {
     return eph::MoonCertaintyAt(eph::BirthMomentOf(details).T);

@@ -1,5 +1,6 @@
-// Random birth details over the accepted years and zones, and a last-bit comparison of two
-// readings, for the tests and the long check of the fast sines.
+// Random birth details over the accepted years and zones, a last-bit comparison of two readings,
+// the start of a civil day as T and Example A's birth, for the tests and the long check of the
+// fast sines.
 #pragma once
 
 #include <bit>
@@ -7,6 +8,7 @@
 #include <random>
 
 #include "chart/modVedicEphemeris.h"
+#include "core/testing/Births.h"
 
 namespace tarabead::testing {
 
@@ -39,5 +41,13 @@ inline bool SameBits(const modVedicEphemeris::MoonNakshatraResult& a,
     }
     return a.Index == b.Index && a.Name == b.Name;
 }
+
+/// T at 00:00 UT of a civil day.
+inline double DayT(int year, int month, int day) {
+    return (modVedicEphemeris::JulianDayNumber(month, day, year) - 2451545 - 0.5) / 36525;
+}
+
+/// Example A: Delhi, 15 August 1947, 00:00, Indian Time, 77 deg 13' East.
+inline const BirthDetails Delhi1947 = Birth(15, 8, 1947, 0, 0, 5, 30, 77, 13, true);
 
 }  // namespace tarabead::testing
