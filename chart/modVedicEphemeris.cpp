@@ -1,3 +1,5 @@
+// The birth moment, the Moon's longitude by the 25-term lunar series, the ayanamsa and the
+// nakshatra of a reading: the calculation behind every reading, bit for bit.
 #include "chart/modVedicEphemeris.h"
 
 #include <algorithm>
@@ -65,7 +67,10 @@ constexpr std::array<LongitudeTerm, LongitudeTermCount> kLongitudeTerms{{
     {2, -1, 1, 0, +0.004036, true},   // 24
     {2, 0, 2, 0, +0.003994, false},   // 25
 }};
-static_assert(kLongitudeTerms.size() == 25, "the series keeps the 25 leading terms");
+// A term left out of the list above would stand as zeros at the end of the array.
+static_assert(std::ranges::none_of(kLongitudeTerms,
+                                   [](const LongitudeTerm& t) { return t.Coefficient == 0; }),
+              "the series keeps all 25 leading terms");
 
 // The fundamental arguments of the lunar theory at T.
 // Source: Meeus, 1st ed., ch. 45, eqs. 45.1 to 45.6 (mean elements of ELP-2000/82), kept to the

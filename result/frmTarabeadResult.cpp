@@ -1,3 +1,4 @@
+// The result window: the reading's reports and periods behind their tabs, Save, Print and PDF.
 #include "result/frmTarabeadResult.h"
 
 #include <QApplication>

@@ -1,3 +1,5 @@
+// The main window: the birth details form, its key filters and checks, the place chosen from
+// the atlas, the reading request, and opening reading files.
 #include "shell/frmMain.h"
 
 #include <QApplication>
