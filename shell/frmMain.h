@@ -130,6 +130,8 @@ class frmMain : public help::HelpMenuWindow, public Ui::frmMain {
     /// A zone row or the daylight-saving box picked by hand: an exact offset gives way to it.
     void ZoneSetByHand();
 
+    /// Puts the key filter and a validator of its kind on each of the eight text boxes.
+    void InstallKeyFilters();
     void LetterKeyPress(QLineEdit* box, int& keyAscii);
     void DigitKeyPress(QLineEdit* box, int& keyAscii);
     /// Runs the key filter of box; false when box is not one of the eight text boxes.
