@@ -305,7 +305,7 @@ bool ProcessorHasWideSines() {
 
 namespace {
 // Whether SinesOf may take the four-wide path. State of the program's own outside
-// shell/core/ModuleState.h: a switch that stays true in the programs and that only the tests and
+// core/ModuleState.h: a switch that stays true in the programs and that only the tests and
 // the soak check turn off for a while (detail::UseWideSines), to compare whole calculations done
 // both ways. Either way every sine is std::sin's, bit for bit.
 bool WideSinesWanted = true;

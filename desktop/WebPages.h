@@ -1,6 +1,6 @@
 // The four web pages the program opens in the user's browser, kept in one place.
 //
-// Each address has a built-in default, and the settings store (help/UserSettings.h) may hold one
+// Each address has a built-in default, and the settings store (desktop/UserSettings.h) may hold one
 // in its place, in the group "Links":
 //
 //   [Links]

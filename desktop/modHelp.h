@@ -16,8 +16,8 @@ void EndApplication();
 /// True from the first call of EndApplication on.
 bool ApplicationEnding();
 
-/// Open one of the program's web pages in the user's browser (addresses: help/WebPages.h). When no
-/// browser can open it, a message says so and shows the address to copy; the program works the
+/// Open one of the program's web pages in the user's browser (addresses: desktop/WebPages.h). When
+/// no browser can open it, a message says so and shows the address to copy; the program works the
 /// same without a network.
 void OpenHomePage();
 void OpenHelpPage();

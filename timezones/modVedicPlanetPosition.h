@@ -31,7 +31,7 @@ std::span<const TimeZoneRow, TimeZoneCount> TimeZoneTable();
 void ApplyZoneRow(BirthDetails& details, std::int16_t rowHours, std::int16_t rowMinutes);
 
 /// Writes all 71 rows of the module arrays TimeZoneNames, TimeZoneHours and TimeZoneMinutes
-/// (shell/core/ModuleState.h), overwriting whatever they held. Idempotent.
+/// (core/ModuleState.h), overwriting whatever they held. Idempotent.
 void LoadTimeZones();
 
 }  // namespace tarabead::modVedicPlanetPosition
