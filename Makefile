@@ -58,14 +58,17 @@ bench: configure
 
 # A Debian package of the program, built in its own folder with Debian's hardening flags
 # (dpkg-buildflags, all hardening features) on top of the Release optimisation, then checked by
-# lintian, by unpacking it and by running the installed companion.
+# lintian, by unpacking it and by running the installed companion. Only what the package installs
+# is built (the tests run in the other builds).
+PKG_TARGETS = tarabead tarabead-cli tarabead_man_pages tarabead_debian_changelog
 package: deps
 	export DEB_BUILD_MAINT_OPTIONS=hardening=+all; \
 	cmake -S . -B $(PKG_BUILD) -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_CXX_FLAGS="$$(dpkg-buildflags --get CPPFLAGS) $$(dpkg-buildflags --get CXXFLAGS)" \
 	  -DCMAKE_EXE_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
-	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)"
-	cmake --build $(PKG_BUILD) -j $(JOBS)
+	  -DCMAKE_SHARED_LINKER_FLAGS="$$(dpkg-buildflags --get LDFLAGS)" \
+	  -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+	cmake --build $(PKG_BUILD) -j $(JOBS) --target $(PKG_TARGETS)
 	cd $(PKG_BUILD) && rm -f tarabead_*.deb && cpack -G DEB
 	packaging/check-package.sh $$(ls $(PKG_BUILD)/tarabead_*.deb)
 
