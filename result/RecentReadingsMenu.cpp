@@ -63,7 +63,9 @@ RecentReadingsMenu::RecentReadingsMenu(QWidget* parent) : QMenu(parent) {
     setObjectName(QStringLiteral("mnuOpenRecent"));
     setTitle(QStringLiteral("Open Re&cent"));
     connect(this, &QMenu::aboutToShow, this, &RecentReadingsMenu::Refresh);
-    Refresh();
+    // The store is read when the window's File menu opens (its owner calls Refresh then), not
+    // while the window is being built at start-up; until then the submenu cannot be seen.
+    menuAction()->setEnabled(false);
 }
 
 void RecentReadingsMenu::Refresh() {

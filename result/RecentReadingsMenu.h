@@ -20,8 +20,9 @@ void RememberRecentReading(const QString& path, const Reading& reading);
 void ForgetRecentReading(const QString& path);
 
 /// The submenu "Open Recent": an entry per stored reading (RecentReadingLabel, the full path as
-/// its tip), then "Clear List". It reads the store each time it opens; it is disabled while the
-/// list is empty, so the parent menu shows that there is nothing to reopen.
+/// its tip), then "Clear List". It reads the store each time it or its parent menu opens (not when
+/// it is made); it is disabled while the list is empty, so the parent menu shows that there is
+/// nothing to reopen.
 class RecentReadingsMenu : public QMenu {
     Q_OBJECT
 
