@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+#include "shell/FontWarmUp.h"
 #include "shell/SingleInstanceLock.h"
 
 class QSettings;
@@ -82,6 +83,8 @@ class StartupSequence {
     /// Listens for reading files handed over by later starts.
     void ListenForHandOffs();
 
+    // First, so that the fonts are being read while everything else is made.
+    FontDatabaseWarmUp fonts_;
     SingleInstanceLock lock_;
     QString serverName_;
     QString file_;

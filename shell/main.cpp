@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "shell/FontWarmUp.h"
 #include "shell/Startup.h"
 
 namespace {
@@ -32,6 +33,7 @@ int main(int argc, char** argv) {
     if (const auto answer = tarabead::ImmediateAnswer(rawArguments))
         return WriteAll(*answer, stdout) ? 0 : 1;
 
+    const tarabead::FontConfigWarmUp fontConfig;
     QApplication app(argc, argv);
     tarabead::ConfigureApplication();
     const tarabead::CommandLine commandLine =
