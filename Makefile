@@ -3,16 +3,20 @@
 #   make test   install what is missing, build, run every test through CTest
 # Packages are checked with dpkg-query first, so a second run is quick and needs no network.
 
-PACKAGES := cmake g++ make pkg-config libgtest-dev libbenchmark-dev clang libclang-rt-14-dev \
-            clang-format python3 qt6-base-dev qt6-base-dev-tools libgl-dev fonts-dejavu-core \
-            poppler-utils dpkg-dev desktop-file-utils appstream lintian scdoc \
-            shared-mime-info xdg-utils libgeonames-dev libgeonames0 libgeonames-common tzdata \
-            xvfb openbox dbus at-spi2-core python3-pyatspi libxcb1-dev
+PACKAGES := cmake ninja-build g++ make pkg-config libgtest-dev libbenchmark-dev clang \
+            libclang-rt-14-dev clang-format python3 qt6-base-dev qt6-base-dev-tools libgl-dev \
+            libfontconfig-dev fonts-dejavu-core poppler-utils dpkg-dev desktop-file-utils \
+            appstream lintian scdoc shared-mime-info xdg-utils libgeonames-dev libgeonames0 \
+            libgeonames-common tzdata xvfb openbox dbus at-spi2-core python3-pyatspi libxcb1-dev
 
 BUILD      ?= build
 PKG_BUILD  ?= build-package
 SAN_BUILD  ?= build-sanitize
 JOBS       ?= $(shell nproc)
+# New build folders use Ninja: it compiles a library's sources while the libraries below it are
+# still being archived, where Make builds one library after another. A folder made earlier keeps
+# the generator it was made with.
+export CMAKE_GENERATOR ?= Ninja
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: deps configure build run test test-sanitize bench package fuzz format-check golden clean
