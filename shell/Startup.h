@@ -83,8 +83,8 @@ class StartupSequence {
     /// Listens for reading files handed over by later starts.
     void ListenForHandOffs();
 
-    // First, so that the fonts are being read while everything else is made.
-    FontDatabaseWarmUp fonts_;
+    // First, so that the fonts are being read while everything else is made, and joined last.
+    std::jthread fonts_ = StartFontDatabaseFilling();
     SingleInstanceLock lock_;
     QString serverName_;
     QString file_;

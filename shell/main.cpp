@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     if (const auto answer = tarabead::ImmediateAnswer(rawArguments))
         return WriteAll(*answer, stdout) ? 0 : 1;
 
-    const tarabead::FontConfigWarmUp fontConfig;
+    const std::jthread fontConfig = tarabead::StartFontConfigSetUp();
     QApplication app(argc, argv);
     tarabead::ConfigureApplication();
     const tarabead::CommandLine commandLine =
