@@ -3,7 +3,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <QFontDatabase>
-#include <QGuiApplication>
+#include <QStringList>
 
 namespace tarabead {
 
@@ -12,7 +12,6 @@ std::jthread StartFontConfigSetUp() {
 }
 
 std::jthread StartFontDatabaseFilling() {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) return {};
     return std::jthread([] { static_cast<void>(QFontDatabase::families()); });
 }
 

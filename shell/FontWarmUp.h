@@ -19,7 +19,7 @@ namespace tarabead {
 /// Fills Qt's font database, beside the instance check, the update question and the building of
 /// the main window's widgets. The database guards itself with a lock: text measured on the main
 /// thread meanwhile waits for the filling, then finds it done. Call after the QApplication is made
-/// and let the worker go before it; without a QGuiApplication there is nothing to fill.
+/// (the database is the window system's) and let the worker go before it.
 [[nodiscard]] std::jthread StartFontDatabaseFilling();
 
 }  // namespace tarabead
